@@ -1,6 +1,6 @@
 // Opening and saving whole documents: a 1,000,000-character manuscript as a GBK .txt and as a
 // .qmf, and a 50 MB text file for the worst case the open command meets.
-#include "core/session_state.h"
+#include "documents/document_key.h"
 #include "documents/document_file.h"
 
 #include <QFileInfo>
@@ -10,7 +10,7 @@
 
 namespace {
 
-const QByteArray kKey = QByteArray(SessionState::kKeyPrefix) + "password";
+const QByteArray kKey = QByteArray(kFixedKeyText) + "password";
 
 // Chinese prose with punctuation, some Latin letters and digits, a line break every paragraph.
 QString manuscript(qsizetype characters)

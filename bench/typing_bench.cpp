@@ -7,6 +7,7 @@
 #include "core/prompter.h"
 #include "core/system_clock.h"
 #include "core/system_random.h"
+#include "core/url_opener.h"
 #include "platform/no_global_hotkeys.h"
 
 #include <QApplication>
@@ -28,14 +29,20 @@ public:
     std::optional<quint32> chooseColour(quint32) override { return std::nullopt; }
 };
 
+class IgnoredUrls : public UrlOpener {
+public:
+    void open(const QUrl &) override {}
+};
+
 void TypeIntoEditor(benchmark::State &state)
 {
     QTemporaryDir folder;
     SystemClock clock;
     SystemRandom random;
     SilentPrompter prompter;
+    IgnoredUrls urls;
     AppContext context{AppPaths{folder.path(), folder.path(), folder.filePath(QStringLiteral("exchange.txt"))},
-                       clock, prompter, random};
+                       clock, prompter, random, urls};
     NoGlobalHotkeys hotkeys;
     Application app(context, hotkeys);
     app.startUp();

@@ -49,3 +49,8 @@ AgreementWindow *AgreementOpener::showNonModal()
     window_->activateWindow();
     return window_;
 }
+
+AgreementWindow *AgreementOpener::openWindow() const
+{
+    return window_;
+}

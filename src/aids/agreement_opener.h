@@ -21,7 +21,7 @@ public:
     // Shows the window without blocking, or activates the one already open; returns it.
     AgreementWindow *showNonModal();
     // The window now open, or nullptr.
-    AgreementWindow *openWindow() const { return window_; }
+    AgreementWindow *openWindow() const;
 
 Q_SIGNALS:
     void refused();

@@ -1,109 +1,189 @@
 #include "app/application.h"
 
-#include "app/main_window.h"
-#include "app/main_window_layout.h"
 #include "aids/agreement_opener.h"
-#include "aids/agreement_window.h"
 #include "aids/link_addresses.h"
+#include "app/editor_keys.h"
+#include "app/main_window.h"
 #include "app/start_menu.h"
+#include "app/theme.h"
 #include "core/app_context.h"
 #include "core/clock.h"
 #include "core/day_stamp.h"
+#include "core/url_opener.h"
 #include "documents/document_flows.h"
-#include "documents/editor_keys.h"
 #include "documents/writing_mode.h"
 #include "platform/drawn_picture.h"
 #include "platform/file_attributes.h"
 #include "platform/global_hotkeys.h"
+#include "platform/user_name.h"
+#include "points/points_page_controller.h"
+#include "points/points_total.h"
+#include "settings/colour_picker.h"
 #include "settings/setting_keys.h"
 #include "settings/settings_controller.h"
 #include "settings/settings_page.h"
-#include "points/feature_gate.h"
-#include "points/points_page_controller.h"
-#include "settings/theme.h"
 #include "settings/status_tips.h"
 #include "settings/theme_choices.h"
 #include "settings/tip_picker.h"
-#include "platform/user_name.h"
 #include "statistics/statistics_controller.h"
-#include "statistics/writing_clock.h"
 #include "statistics/word_count_window.h"
+#include "statistics/writing_time_controller.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDesktopServices>
-#include <QGroupBox>
-#include <QLabel>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QPainter>
-#include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTimer>
-
-namespace {
-constexpr int kStatusBarHeight = 21;
-}
 
 Application::Application(AppContext &context, GlobalHotkeys &hotkeys, std::optional<QString> commandLinePath)
     : context_(context)
     , hotkeys_(hotkeys)
     , commandLinePath_(std::move(commandLinePath))
     , settings_(context.paths)
+    , pointsTotal_(std::make_unique<PointsTotal>(context.prompter))
     , window_(std::make_unique<MainWindow>(context.prompter))
-    , wordCount_(std::make_unique<WordCountWindow>(window_.get()))
     , theme_(std::make_unique<Theme>(*window_))
-    , settingsController_(std::make_unique<SettingsController>(settings_, *window_, *theme_, *wordCount_, context.prompter))
-    , writing_(std::make_unique<WritingMode>(context, state_, settings_, *window_, *theme_))
-    , documents_(std::make_unique<DocumentFlows>(context, state_, settings_, *window_, *writing_, *theme_))
 {
-    window_->editor->setPlainText(WritingMode::welcomeText());
     // The welcome text is the editor's design; changes from here on are counted.
-    points_ = std::make_unique<PointsPageController>(context, state_, *window_);
-    themeChoices_ = std::make_unique<ThemeChoices>(*window_, *theme_, context.prompter);
-    statistics_ = std::make_unique<StatisticsController>(context, state_, *window_, *wordCount_, *writing_);
-    theme_->textColourGate = [this](int item) { return points_->passesGate(textColourGate(item)); };
-    themeChoices_->topPictureGate = [this](int item) { return points_->passesGate(topPictureGate(item)); };
-    themeChoices_->buttonStyleGate = [this](int item) { return points_->passesGate(buttonStyleGate(item)); };
-    settingsController_->refreshTaskBoard = [this] { points_->refreshTaskBoard(); };
+    window_->setEditorText(WritingMode::welcomeText());
+
     tipPicker_ = std::make_unique<TipPicker>(context.paths.programDir, context.random, currentUserName);
-    tips_ = std::make_unique<StatusTips>(window_->settingsPage->tipKind, window_->statusFields[2], window_->tipTimer,
-                                         context.prompter, *tipPicker_);
-    settingsController_->showNextTip = [this] { tips_->showNextTip(); };
-    writingClock_ = std::make_unique<WritingClock>(state_);
-    editorKeys_ = std::make_unique<EditorKeys>(context, *window_);
-    editorKeys_->showSupportTab = [this] { settingsController_->showSettingsPage(SettingsPage::SupportTab); };
-    editorKeys_->toggleLargeFont = [this] { settingsController_->toggleLargeFontByKey(); };
-    editorKeys_->clearEditing = [this] { writing_->clearEditing(); };
-    connect(window_->writingTimer, &QTimer::timeout, this, &Application::tickWritingTimer);
+    tips_ = std::make_unique<StatusTips>(settingsModel_, *window_, context.prompter, *tipPicker_);
+    settingsController_ = std::make_unique<SettingsController>(settings_, settingsModel_, *window_, *theme_,
+                                                               *pointsTotal_, *tips_, context.prompter);
+    themeChoices_ = std::make_unique<ThemeChoices>(settingsModel_, *theme_, *pointsTotal_, context.prompter);
+    writing_ = std::make_unique<WritingMode>(context, session_, *window_, settings_, settingsModel_, *theme_, *window_);
+    documents_ = std::make_unique<DocumentFlows>(context, session_, *window_, *writing_, settings_, *theme_);
+    points_ = std::make_unique<PointsPageController>(context, *pointsTotal_, *window_->settingsPage);
+    statistics_ = std::make_unique<StatisticsController>(context, session_, settingsModel_, *pointsTotal_, *window_);
+    writingTime_ = std::make_unique<WritingTimeController>(settings_, context.clock, session_, *window_);
+    editorKeys_ = new EditorKeys(*window_->editor);
 
-    agreement_ = new AgreementOpener(settings_, window_.get());
-    connect(agreement_, &AgreementOpener::refused, this, &Application::requestExit);
-    showAgreementModal = [this] { return agreement_->showModal(); };
-    connect(window_->settingsPage->agreementButton, &QPushButton::clicked, this,
-            [this] { agreement_->showNonModal(); });
-    openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
-    for (QPushButton *link : window_->settingsPage->linkButtons) {
-        connect(link, &QPushButton::clicked, this,
-                [this, link] { openUrl(LinkAddresses::addressOf(link->objectName())); });
-    }
-    writing_->confirmSettings = [this] { settingsController_->confirmSettings(); };
-    settingsController_->layoutMainWindow = [this] { layoutMainWindow(); };
-
-    connect(window_.get(), &MainWindow::sizeChanged, this, &Application::layoutMainWindow);
-    connect(window_.get(), &MainWindow::positionChanged, this, [this] { wordCount_->dockBeside(window_->geometry()); });
-    connect(window_.get(), &MainWindow::closing, this, &Application::shutDown);
-    connect(window_.get(), &MainWindow::statusBarPressed, this, [this] { wordCount_->show(); });
-    connect(window_->startMenu->exit, &QAction::triggered, this, &Application::requestExit);
-    connect(window_->startMenu->wordCount, &QAction::triggered, this, [this](bool checked) {
-        window_->settingsPage->showStatistics->setChecked(checked);
-        settingsController_->confirmSettings();
-    });
-    connect(&hotkeys_, &GlobalHotkeys::activated, this, &Application::onHotkey);
+    wireWindow();
+    wireSettings();
+    wireWriting();
+    wireDocuments();
+    wirePoints();
+    wireStatistics();
+    wireEditorKeys();
+    wireAgreementAndLinks();
 }
 
 Application::~Application() = default;
+
+WordCountWindow &Application::wordCountWindow()
+{
+    return window_->wordCountWindow();
+}
+
+void Application::wireWindow()
+{
+    connect(window_.get(), &MainWindow::laidOut, this, [this](QSize size) {
+        settings_.writeNumber(SettingSection::software, SettingKey::height, size.height());
+        settings_.writeNumber(SettingSection::software, SettingKey::width, size.width());
+    });
+    connect(window_.get(), &MainWindow::closing, this, &Application::shutDown);
+    connect(window_->startMenu->exit, &QAction::triggered, this, &Application::requestExit);
+    connect(window_->writingTimer, &QTimer::timeout, this, &Application::tickWritingTimer);
+    connect(window_->tipTimer, &QTimer::timeout, tips_.get(), &StatusTips::showNextTip);
+    connect(&hotkeys_, &GlobalHotkeys::activated, this, &Application::onHotkey);
+}
+
+void Application::wireSettings()
+{
+    SettingsPage *page = window_->settingsPage;
+    SettingsController *controller = settingsController_.get();
+    // The page shows the model; the page's edits go into the model.
+    connect(&settingsModel_, &SettingsModel::changed, page, &SettingsPage::showChoices);
+    connect(page, &SettingsPage::choicesEdited, controller, &SettingsController::editChoices);
+    connect(page->confirmButton, &QPushButton::clicked, controller, &SettingsController::confirmSettings);
+    connect(page, &SettingsPage::cancelPressed, controller, &SettingsController::cancelSettings);
+    connect(page->hideStatusBar, &QCheckBox::clicked, controller, &SettingsController::onStatusBarBoxClicked);
+    connect(page->transparent, &QCheckBox::clicked, controller, &SettingsController::onTransparencyBoxClicked);
+    connect(page->autoBackup, &QCheckBox::clicked, controller, &SettingsController::onBackupBoxClicked);
+    connect(page->textColour, &QComboBox::activated, controller, &SettingsController::onTextColourPicked);
+    connect(page->topPicture, &QComboBox::activated, themeChoices_.get(), &ThemeChoices::chooseTopPicture);
+    connect(page->buttonStyle, &QComboBox::activated, themeChoices_.get(), &ThemeChoices::chooseButtonStyle);
+    StartMenu *menu = window_->startMenu;
+    connect(menu->largeFont, &QAction::triggered, controller, &SettingsController::toggleLargeFont);
+    connect(menu->settings, &QAction::triggered, controller, &SettingsController::toggleSettingsPage);
+    connect(menu->appCentre, &QAction::triggered, controller,
+            [controller] { controller->showSettingsPage(SettingsTab::AppCentre); });
+    connect(menu->wordCount, &QAction::triggered, controller, &SettingsController::showStatisticsFromMenu);
+}
+
+void Application::wireWriting()
+{
+    WritingMode *writing = writing_.get();
+    connect(window_->startButton, &QPushButton::clicked, writing, [writing] { writing->startOrStopWriting(); });
+    connect(window_->titleField, &QLineEdit::returnPressed, writing, [this, writing] {
+        writing->startOrStopWriting();
+        window_->focusEditor();
+    });
+    StartMenu *menu = window_->startMenu;
+    connect(menu->newTemporaryText, &QAction::triggered, writing, &WritingMode::newTemporaryText);
+    connect(menu->newDiary, &QAction::triggered, writing, &WritingMode::newDiary);
+    connect(menu->clearEditing, &QAction::triggered, writing, &WritingMode::clearEditing);
+    connect(menu->insertTime, &QAction::triggered, writing, [writing] { writing->insertTimeStamp(false); });
+    connect(writing, &WritingMode::diaryEnded, settingsController_.get(), &SettingsController::confirmSettings);
+    // The background colour stays the diary's while a diary is written.
+    connect(&session_, &WritingSession::modeChanged, window_->settingsPage,
+            [page = window_->settingsPage](SessionMode mode) { page->setColourChoiceEnabled(mode != SessionMode::Diary); });
+}
+
+void Application::wireDocuments()
+{
+    DocumentFlows *documents = documents_.get();
+    connect(writing_.get(), &WritingMode::saveRequested, documents, [documents] { documents->saveDocument(); });
+    connect(window_->startMenu->openFile, &QAction::triggered, documents, &DocumentFlows::openDocumentFile);
+    connect(window_.get(), &MainWindow::filesDropped, documents, &DocumentFlows::openDroppedFiles);
+}
+
+void Application::wirePoints()
+{
+    SettingsPage *page = window_->settingsPage;
+    PointsPageController *points = points_.get();
+    connect(page->refreshTasksButton, &QPushButton::clicked, points, &PointsPageController::refreshTaskBoard);
+    connect(page->titleHelpButton, &QPushButton::clicked, points, &PointsPageController::openTitleHelp);
+    connect(settingsController_.get(), &SettingsController::settingsPageOpened, points,
+            &PointsPageController::refreshTaskBoard);
+}
+
+void Application::wireStatistics()
+{
+    StatisticsController *statistics = statistics_.get();
+    connect(window_->editor, &QPlainTextEdit::textChanged, statistics, &StatisticsController::updateStatistics);
+    connect(window_->settingsPage->recoveryButton, &QPushButton::clicked, statistics,
+            &StatisticsController::openBackupFolder);
+}
+
+void Application::wireEditorKeys()
+{
+    SettingsController *settings = settingsController_.get();
+    WritingMode *writing = writing_.get();
+    connect(editorKeys_, &EditorKeys::supportTabRequested, settings,
+            [settings] { settings->showSettingsPage(SettingsTab::Support); });
+    connect(editorKeys_, &EditorKeys::largeFontToggled, settings, &SettingsController::toggleLargeFontByKey);
+    connect(editorKeys_, &EditorKeys::timeStampRequested, writing, [writing] { writing->insertTimeStamp(true); });
+    connect(editorKeys_, &EditorKeys::clearRequested, writing, &WritingMode::clearEditing);
+}
+
+void Application::wireAgreementAndLinks()
+{
+    agreement_ = new AgreementOpener(settings_, window_.get());
+    connect(agreement_, &AgreementOpener::refused, this, &Application::requestExit);
+    showAgreementModal = [this] { return agreement_->showModal(); };
+    SettingsPage *page = window_->settingsPage;
+    connect(page->agreementButton, &QPushButton::clicked, this, [this] { agreement_->showNonModal(); });
+    for (QPushButton *link : page->linkButtons) {
+        connect(link, &QPushButton::clicked, this,
+                [this, link] { context_.urls.open(LinkAddresses::addressOf(link->objectName())); });
+    }
+}
 
 QString Application::settingsFilePath() const
 {
@@ -112,22 +192,24 @@ QString Application::settingsFilePath() const
 
 void Application::startUp()
 {
-    state_.documentOpened = false;
+    session_.setDocumentOpened(false);
     window_->setAcceptDrops(true);
-    window_->startMenu->largeFont->setChecked(false);
-    wordCount_->dockBeside(window_->geometry());
+    window_->setLargeFontMenuChecked(false);
+    window_->wordCountWindow().dockBeside(window_->geometry());
 
+    // The window lays itself out for the status bar the settings file asks for.
+    window_->setStatusBarShown(!SettingsModel::loadFrom(settings_, settingsModel_.choices()).hideStatusBar);
     if (settings_.programFile().exists()) {
         const int height = settings_.readNumber(SettingSection::software, SettingKey::height);
         const int width = settings_.readNumber(SettingSection::software, SettingKey::width);
         window_->resize(window_->width(), height);
-        layoutMainWindow();
+        window_->layoutWindow();
         window_->resize(width, window_->height());
-        layoutMainWindow();
+        window_->layoutWindow();
     } else {
         window_->resize(window_->width(), MainWindow::kDesignedHeight);
         window_->resize(MainWindow::kDesignedWidth, window_->height());
-        layoutMainWindow();
+        window_->layoutWindow();
         settingsController_->confirmSettings();
     }
     setFileAttributes(settingsFilePath(), FileAttributes::HiddenSystem);
@@ -143,60 +225,15 @@ void Application::startUp()
         return;
     }
     openCommandLineFile();
-    state_.settingsHotkeyId = hotkeys_.registerKey(Qt::Key_F8);
-    state_.clearHotkeyId = hotkeys_.registerKey(Qt::Key_F12);
+    settingsHotkeyId_ = hotkeys_.registerKey(Qt::Key_F8);
+    clearHotkeyId_ = hotkeys_.registerKey(Qt::Key_F12);
     window_->tipTimer->start();
     window_->writingTimer->start();
 }
 
-void Application::layoutMainWindow()
-{
-    const QSize size = window_->size();
-    const QSize clamped = MainWindowLayout::clampedSize(size);
-    if (clamped != size) {
-        // A visible window lays itself out again from its resize event; a hidden one does not.
-        window_->resize(clamped);
-        if (window_->size() != clamped || !window_->isVisible())
-            window_->resize(clamped);
-    }
-    const int w = window_->width();
-    const int h = window_->height();
-    const bool statusHidden = settings_.readText(SettingSection::software, SettingKey::statusBar) == SettingValue::hidden;
-    window_->statusBar->setGeometry(0, h - kStatusBarHeight, w, kStatusBarHeight);
-    const MainWindowLayout l = MainWindowLayout::compute(QSize(w, h), statusHidden, window_->statusBar->y(),
-                                                         window_->wavPanel->size(), window_->settingsPage->size());
-    window_->editor->setGeometry(l.editor);
-    window_->titleBar->resize(l.titleLabelWidth, window_->titleBar->height());
-    window_->wavPanel->setGeometry(l.wavPanel);
-    window_->statusFields[2]->setFixedWidth(qMax(0, l.tipFieldWidth));
-    settings_.writeNumber(SettingSection::software, SettingKey::height, h);
-    settings_.writeNumber(SettingSection::software, SettingKey::width, w);
-    window_->settingsPage->setGeometry(l.settingsPage);
-    window_->topBand->resize(l.topBandWidth, window_->topBand->height());
-    window_->closeLabel->move(l.closeLeft, window_->closeLabel->y());
-    window_->minimiseLabel->move(l.minimiseLeft, window_->minimiseLabel->y());
-    window_->handle(QStringLiteral("上调节器"))->setGeometry(l.topHandle);
-    window_->handle(QStringLiteral("左侧调节器"))->setGeometry(l.leftHandle);
-    window_->handle(QStringLiteral("左下调节器"))->setGeometry(l.bottomLeftHandle);
-    window_->handle(QStringLiteral("下调节器"))->setGeometry(l.bottomHandle);
-    window_->handle(QStringLiteral("右下调节器"))->setGeometry(l.bottomRightHandle);
-    window_->handle(QStringLiteral("右上调节器"))->setGeometry(l.topRightHandle);
-    window_->handle(QStringLiteral("右调节器"))->setGeometry(l.rightHandle);
-    window_->titleField->setGeometry(l.titleField);
-    window_->startButton->move(l.startButtonLeft, window_->startButton->y());
-    window_->recordButton->move(l.recordButtonLeft, window_->recordButton->y());
-}
-
 void Application::tickWritingTimer()
 {
-    if (writingClock_->tick(!window_->startMenu->openFile->isEnabled()))
-        window_->statusFields[1]->setText(writingClock_->statusText());
-    if (writingClock_->hourReached()) {
-        // Rewritten only when it changes: the file then holds the same stamp after every tick.
-        const QByteArray today = dayStamp(context_.clock.now().date());
-        if (settings_.read(SettingSection::software, SettingKey::writingHour) != today)
-            settings_.write(SettingSection::software, SettingKey::writingHour, today);
-    }
+    writingTime_->tick();
 }
 
 void Application::requestExit()
@@ -208,9 +245,9 @@ void Application::onHotkey(int id)
 {
     if (id == 0)
         return;
-    if (id == state_.settingsHotkeyId)
+    if (id == settingsHotkeyId_)
         settingsController_->showSettingsPage();
-    else if (id == state_.clearHotkeyId)
+    else if (id == clearHotkeyId_)
         writing_->clearEditing();
 }
 
@@ -252,7 +289,7 @@ void Application::putTrayIcon()
 
 void Application::shutDown()
 {
-    if (writing_->isDiary())
+    if (session_.isDiary())
         writing_->restoreAfterDiary();
     // Whatever the save flow ends with (saved, given up, failed), the shut-down goes on.
     documents_->saveBeforeExit();
@@ -262,7 +299,7 @@ void Application::shutDown()
         delete trayIcon_;
         trayIcon_ = nullptr;
     }
-    wordCount_->close();
+    window_->wordCountWindow().close();
     finished_ = true;
     Q_EMIT finished(0);
 }

@@ -1,35 +1,36 @@
 #pragma once
 
-#include "core/session_state.h"
+#include "documents/writing_session.h"
 #include "settings/settings.h"
+#include "settings/settings_model.h"
 
 #include <QObject>
-#include <QUrl>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
 struct AppContext;
-class DocumentFlows;
-class GlobalHotkeys;
 class AgreementOpener;
+class DocumentFlows;
+class EditorKeys;
+class GlobalHotkeys;
 class MainWindow;
 class PointsPageController;
+class PointsTotal;
 class QSystemTrayIcon;
-class StatusTips;
-class TipPicker;
-class StatisticsController;
-class EditorKeys;
-class ThemeChoices;
-class WritingClock;
 class SettingsController;
+class StatisticsController;
+class StatusTips;
 class Theme;
+class ThemeChoices;
+class TipPicker;
 class WordCountWindow;
 class WritingMode;
+class WritingTimeController;
 
-// The whole program around one main window: builds the windows and controllers, wires them in
-// one place, and runs the start-up and shut-down sequences.
+// The composition root: builds the models, the windows and the controllers, wires one feature
+// per function, and runs the start-up and shut-down sequences.
 class Application : public QObject {
     Q_OBJECT
 public:
@@ -38,28 +39,29 @@ public:
     ~Application() override;
 
     MainWindow &window() { return *window_; }
-    WordCountWindow &wordCountWindow() { return *wordCount_; }
+    WordCountWindow &wordCountWindow();
+    WritingSession &session() { return session_; }
+    SettingsModel &settingsModel() { return settingsModel_; }
+    PointsTotal &pointsTotal() { return *pointsTotal_; }
     WritingMode &writingMode() { return *writing_; }
     DocumentFlows &documentFlows() { return *documents_; }
     SettingsController &settingsController() { return *settingsController_; }
     StatisticsController &statisticsController() { return *statistics_; }
     PointsPageController &pointsPage() { return *points_; }
-    SessionState &state() { return state_; }
     Settings &settings() { return settings_; }
+    int settingsHotkeyId() const { return settingsHotkeyId_; }
+    int clearHotkeyId() const { return clearHotkeyId_; }
 
     void startUp();
     void requestExit();
     void onHotkey(int id);
     void openCommandLineFile();
-    void layoutMainWindow();
     // The one-second timer's work: the writing time, and the hour's daily mark.
     void tickWritingTimer();
 
     // Shows the user agreement and waits until it closes; true when the writer refused it. Tests
     // replace the modal window with one they answer themselves.
     std::function<bool()> showAgreementModal;
-    // Hands a web or mail address to the desktop.
-    std::function<void(const QUrl &)> openUrl;
 
     // The shut-down has run (the program is ending).
     bool hasFinished() const { return finished_; }
@@ -69,6 +71,14 @@ Q_SIGNALS:
     void finished(int exitCode);
 
 private:
+    void wireWindow();
+    void wireSettings();
+    void wireWriting();
+    void wireDocuments();
+    void wirePoints();
+    void wireStatistics();
+    void wireEditorKeys();
+    void wireAgreementAndLinks();
     void shutDown();
     void putTrayIcon();
     QString settingsFilePath() const;
@@ -76,22 +86,25 @@ private:
     AppContext &context_;
     GlobalHotkeys &hotkeys_;
     std::optional<QString> commandLinePath_;
-    SessionState state_;
     Settings settings_;
+    WritingSession session_;
+    SettingsModel settingsModel_;
+    std::unique_ptr<PointsTotal> pointsTotal_;
     std::unique_ptr<MainWindow> window_;
-    std::unique_ptr<WordCountWindow> wordCount_;
     std::unique_ptr<Theme> theme_;
+    std::unique_ptr<TipPicker> tipPicker_;
+    std::unique_ptr<StatusTips> tips_;
     std::unique_ptr<SettingsController> settingsController_;
+    std::unique_ptr<ThemeChoices> themeChoices_;
     std::unique_ptr<WritingMode> writing_;
     std::unique_ptr<DocumentFlows> documents_;
     std::unique_ptr<PointsPageController> points_;
-    std::unique_ptr<ThemeChoices> themeChoices_;
     std::unique_ptr<StatisticsController> statistics_;
-    std::unique_ptr<TipPicker> tipPicker_;
-    std::unique_ptr<StatusTips> tips_;
-    std::unique_ptr<WritingClock> writingClock_;
-    std::unique_ptr<EditorKeys> editorKeys_;
+    std::unique_ptr<WritingTimeController> writingTime_;
+    EditorKeys *editorKeys_ = nullptr;
     QSystemTrayIcon *trayIcon_ = nullptr;
     AgreementOpener *agreement_ = nullptr;
+    int settingsHotkeyId_ = 0;  // F8; 0 when registration failed
+    int clearHotkeyId_ = 0;     // F12; 0 when registration failed
     bool finished_ = false;
 };

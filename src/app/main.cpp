@@ -4,6 +4,7 @@
 #include "core/system_clock.h"
 #include "core/system_random.h"
 #include "documents/password_window.h"
+#include "platform/desktop_url_opener.h"
 #include "platform/no_global_hotkeys.h"
 #include "platform/program_directory.h"
 #include "platform/qt_prompter.h"
@@ -30,11 +31,12 @@ int main(int argc, char *argv[])
     SystemClock clock;
     SystemRandom random;
     QtPrompter prompter;
+    DesktopUrlOpener urls;
     AppContext context{
         AppPaths{resolveProgramDirectory(QCoreApplication::applicationDirPath(),
                                          QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
                  QString(), QDir::temp().filePath(QStringLiteral("p穿越.txt"))},
-        clock, prompter, random};
+        clock, prompter, random, urls};
 
     // The only argument is one file path.
     const QStringList args = QCoreApplication::arguments();

@@ -1,8 +1,12 @@
 #include "app/main_window.h"
 
+#include "app/editor_text.h"
+#include "app/main_window_layout.h"
 #include "app/start_menu.h"
 #include "platform/drawn_picture.h"
 #include "settings/settings_page.h"
+#include "settings/status_tips.h"
+#include "statistics/word_count_window.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -16,10 +20,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabWidget>
+#include <QTextCursor>
 #include <QTimer>
 #include <QWindow>
 
 namespace {
+
+constexpr int kStatusBarHeight = 21;
 
 template <typename W>
 W *named(W *widget, const QString &name, QRect geometry)
@@ -73,6 +81,7 @@ MainWindow::MainWindow(Prompter &prompter, QWidget *parent)
     settingsPage = new SettingsPage(prompter, this);
     settingsPage->move(280, 232);
     settingsPage->hide();
+    settingsPage->versionLabel->setText(kTitleText);
 
     hotkeyReceiver = named(new QLabel(QStringLiteral("快捷键"), this), QStringLiteral("标签1"), QRect(0, 0, 40, 16));
     hotkeyReceiver->hide();
@@ -81,7 +90,7 @@ MainWindow::MainWindow(Prompter &prompter, QWidget *parent)
 
     tipTimer = new QTimer(this);
     tipTimer->setObjectName(QStringLiteral("时钟1"));
-    tipTimer->setInterval(7500);
+    tipTimer->setInterval(StatusTips::kPeriodMs);
     writingTimer = new QTimer(this);
     writingTimer->setObjectName(QStringLiteral("时钟2"));
     writingTimer->setInterval(1000);
@@ -95,7 +104,12 @@ MainWindow::MainWindow(Prompter &prompter, QWidget *parent)
         if ((edges & (FrameDrag::Left | FrameDrag::Right)) && (edges & (FrameDrag::Top | FrameDrag::Bottom)))
             handle->raise();
     }
+
+    wordCount_ = std::make_unique<WordCountWindow>(this);
+    built_ = true;
 }
+
+MainWindow::~MainWindow() = default;
 
 void MainWindow::buildFrame()
 {
@@ -192,16 +206,214 @@ QLabel *MainWindow::handle(const QString &name) const
     return findChild<QLabel *>(name);
 }
 
+void MainWindow::layoutWindow()
+{
+    const QSize size = this->size();
+    const QSize clamped = MainWindowLayout::clampedSize(size);
+    if (clamped != size) {
+        // A visible window lays itself out again from its resize event; a hidden one does not.
+        resize(clamped);
+        if (this->size() != clamped || !isVisible())
+            resize(clamped);
+    }
+    const int w = width();
+    const int h = height();
+    statusBar->setGeometry(0, h - kStatusBarHeight, w, kStatusBarHeight);
+    const MainWindowLayout l = MainWindowLayout::compute(QSize(w, h), statusBarHidden_, statusBar->y(),
+                                                         wavPanel->size(), settingsPage->size());
+    editor->setGeometry(l.editor);
+    titleBar->resize(l.titleLabelWidth, titleBar->height());
+    wavPanel->setGeometry(l.wavPanel);
+    statusFields[2]->setFixedWidth(qMax(0, l.tipFieldWidth));
+    Q_EMIT laidOut(QSize(w, h));
+    settingsPage->setGeometry(l.settingsPage);
+    topBand->resize(l.topBandWidth, topBand->height());
+    closeLabel->move(l.closeLeft, closeLabel->y());
+    minimiseLabel->move(l.minimiseLeft, minimiseLabel->y());
+    handle(QStringLiteral("上调节器"))->setGeometry(l.topHandle);
+    handle(QStringLiteral("左侧调节器"))->setGeometry(l.leftHandle);
+    handle(QStringLiteral("左下调节器"))->setGeometry(l.bottomLeftHandle);
+    handle(QStringLiteral("下调节器"))->setGeometry(l.bottomHandle);
+    handle(QStringLiteral("右下调节器"))->setGeometry(l.bottomRightHandle);
+    handle(QStringLiteral("右上调节器"))->setGeometry(l.topRightHandle);
+    handle(QStringLiteral("右调节器"))->setGeometry(l.rightHandle);
+    titleField->setGeometry(l.titleField);
+    startButton->move(l.startButtonLeft, startButton->y());
+    recordButton->move(l.recordButtonLeft, recordButton->y());
+}
+
+QString MainWindow::title() const
+{
+    return titleField->text();
+}
+
+void MainWindow::setTitle(const QString &title)
+{
+    titleField->setText(title);
+}
+
+void MainWindow::setTitleHint(const QString &hint)
+{
+    hintLabel->setText(hint);
+}
+
+QString MainWindow::editorText() const
+{
+    return ::editorText(*editor);
+}
+
+void MainWindow::setEditorText(const QString &text)
+{
+    editor->setPlainText(text);
+}
+
+void MainWindow::moveCaretToEnd()
+{
+    editor->moveCursor(QTextCursor::End);
+}
+
+void MainWindow::focusEditor()
+{
+    editor->setFocus();
+}
+
+void MainWindow::insertBeforeSelection(const QString &text, bool caretAfter)
+{
+    const int start = editor->textCursor().selectionStart();
+    QTextCursor insertion(editor->document());
+    insertion.setPosition(start);
+    insertion.insertText(text);
+    editor->setFocus();
+    if (caretAfter) {
+        QTextCursor after = editor->textCursor();
+        after.setPosition(start + int(text.size()));
+        editor->setTextCursor(after);
+    }
+}
+
+void MainWindow::setWritingControls(bool writing)
+{
+    titleField->setEnabled(!writing);
+    startButton->setText(writing ? QStringLiteral("立刻保存") : QStringLiteral("开始书写"));
+    editor->setEnabled(writing);
+    startMenu->newDiary->setEnabled(!writing);
+    startMenu->openFile->setEnabled(!writing);
+}
+
+bool MainWindow::isSettingsPageShown() const
+{
+    return settingsPage->isVisible();
+}
+
+void MainWindow::showSettingsPage(std::optional<SettingsTab> tab)
+{
+    if (tab)
+        selectSettingsTab(*tab);
+    settingsPage->show();
+    settingsPage->raise();
+}
+
+void MainWindow::hideSettingsPage()
+{
+    settingsPage->hide();
+}
+
+void MainWindow::selectSettingsTab(SettingsTab tab)
+{
+    settingsPage->tabs->setCurrentIndex(int(tab));
+}
+
+void MainWindow::setPointsTabShown(bool shown)
+{
+    settingsPage->tabs->setTabVisible(int(SettingsTab::Points), shown);
+}
+
+void MainWindow::setStatusBarShown(bool shown)
+{
+    statusBarHidden_ = !shown;
+    statusBar->setVisible(shown);
+}
+
+void MainWindow::setOpacity(int alpha)
+{
+    setWindowOpacity(alpha / 255.0);
+}
+
+void MainWindow::setAlwaysOnTop(bool onTop)
+{
+    if (bool(windowFlags() & Qt::WindowStaysOnTopHint) != onTop) {
+        const bool visible = isVisible();
+        setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+        if (visible)
+            show();
+    }
+    wordCount_->setAlwaysOnTop(onTop);
+}
+
+void MainWindow::setWordCountShown(bool shown)
+{
+    wordCount_->setVisible(shown);
+}
+
+void MainWindow::setWordCountMenuChecked(bool checked)
+{
+    startMenu->wordCount->setChecked(checked);
+}
+
+void MainWindow::setLargeFontMenuChecked(bool checked)
+{
+    startMenu->largeFont->setChecked(checked);
+}
+
+void MainWindow::setEditorFontSize(int points)
+{
+    QFont font = editor->font();
+    font.setPointSize(points);
+    editor->setFont(font);
+}
+
+void MainWindow::showCountStatus(const QString &text)
+{
+    statusFields[0]->setText(text);
+}
+
+void MainWindow::showDetailedCounts(const QString &text)
+{
+    wordCount_->counts->setPlainText(text);
+}
+
+void MainWindow::showWritingTime(const QString &text)
+{
+    statusFields[1]->setText(text);
+}
+
+void MainWindow::showTip(const QString &tip)
+{
+    statusFields[2]->setText(tip);
+}
+
+void MainWindow::startTipTimer(int milliseconds)
+{
+    tipTimer->start(milliseconds);
+}
+
+void MainWindow::stopTipTimer()
+{
+    tipTimer->stop();
+}
+
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    Q_EMIT sizeChanged();
+    if (built_)
+        layoutWindow();
 }
 
 void MainWindow::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    Q_EMIT positionChanged();
+    if (built_)
+        wordCount_->dockBeside(geometry());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -296,7 +508,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (watched == statusBar || (watched->parent() == statusBar)) {
-            Q_EMIT statusBarPressed();
+            wordCount_->show();
             return false;
         }
     }

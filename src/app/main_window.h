@@ -1,9 +1,14 @@
 #pragma once
 
 #include "app/frame_drag.h"
+#include "documents/writing_view.h"
+#include "settings/settings_view.h"
+#include "settings/tip_view.h"
+#include "statistics/statistics_view.h"
 
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class Prompter;
@@ -16,10 +21,12 @@ class QStatusBar;
 class QTimer;
 class SettingsPage;
 class StartMenu;
+class WordCountWindow;
 
-// The borderless main window with every control of its design. It only builds and exposes the
-// controls and reports what happens to the window itself; behaviour is wired by the application.
-class MainWindow : public QWidget {
+// The borderless main window with every control of its design, and the word-count window beside
+// it. It lays itself out, shows what the controllers hand its views, and reports what happens to
+// the window itself; behaviour is wired by the application.
+class MainWindow : public QWidget, public WritingView, public SettingsView, public StatisticsView, public TipView {
     Q_OBJECT
 public:
     static constexpr int kDesignedWidth = 1119;
@@ -27,6 +34,7 @@ public:
     static inline const QString kTitleText = QStringLiteral("Penmoor7—你的原创写作助手 v7.0 简单·不简单");
 
     explicit MainWindow(Prompter &prompter, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     QLabel *topBand;          // 背景
     QLabel *titleBar;         // 标题栏
@@ -49,13 +57,53 @@ public:
     QTimer *writingTimer;     // 时钟2
 
     QLabel *handle(const QString &name) const;
+    WordCountWindow &wordCountWindow() const { return *wordCount_; }
+
+    // Puts every control where the window's size wants it, after raising a side below the
+    // minimum to it.
+    void layoutWindow();
+
+    // WritingView
+    QString title() const override;
+    void setTitle(const QString &title) override;
+    void setTitleHint(const QString &hint) override;
+    QString editorText() const override;
+    void setEditorText(const QString &text) override;
+    void moveCaretToEnd() override;
+    void focusEditor() override;
+    void insertBeforeSelection(const QString &text, bool caretAfter) override;
+    void setWritingControls(bool writing) override;
+
+    // SettingsView
+    bool isSettingsPageShown() const override;
+    void showSettingsPage(std::optional<SettingsTab> tab) override;
+    void hideSettingsPage() override;
+    void selectSettingsTab(SettingsTab tab) override;
+    void setPointsTabShown(bool shown) override;
+    void setStatusBarShown(bool shown) override;
+    void setOpacity(int alpha) override;
+    void setAlwaysOnTop(bool onTop) override;
+    void setWordCountShown(bool shown) override;
+    void setWordCountMenuChecked(bool checked) override;
+    void setLargeFontMenuChecked(bool checked) override;
+    void setEditorFontSize(int points) override;
+    void relayout() override { layoutWindow(); }
+
+    // StatisticsView
+    void showCountStatus(const QString &text) override;
+    void showDetailedCounts(const QString &text) override;
+    void showWritingTime(const QString &text) override;
+
+    // TipView
+    void showTip(const QString &tip) override;
+    void startTipTimer(int milliseconds) override;
+    void stopTipTimer() override;
 
 Q_SIGNALS:
-    void sizeChanged();
-    void positionChanged();
+    // Laid out at this size: the size the next start opens with.
+    void laidOut(QSize size);
     void closing();                    // about to be destroyed: run the shut-down
     void filesDropped(const QStringList &paths);
-    void statusBarPressed();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -71,6 +119,9 @@ private:
     // Starts the system's move or size loop, or a drag of our own when the system refuses.
     void beginFrameDrag(int edges, QPoint globalPress);
 
+    bool built_ = false;
     bool closing_ = false;
+    bool statusBarHidden_ = false;
     std::optional<FrameDrag> drag_;
+    std::unique_ptr<WordCountWindow> wordCount_;
 };

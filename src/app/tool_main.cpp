@@ -1,5 +1,5 @@
 // penmoor-tool: the program's formats for batch work in a terminal.
-#include "app/tool_command.h"
+#include "core/tool_command.h"
 #include "platform/program_directory.h"
 #include "documents/cipher_tool_command.h"
 #include "points/points_tool_command.h"

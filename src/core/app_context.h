@@ -5,12 +5,15 @@
 class Clock;
 class Prompter;
 class RandomSource;
+class UrlOpener;
 
 // The seams every part of the program reaches the outside world through. The program builds the
-// real ones once; tests hand in temporary folders, a fixed clock and a scripted prompter.
+// real ones once; tests hand in temporary folders, a fixed clock, a scripted prompter and an
+// opener that only records addresses.
 struct AppContext {
     AppPaths paths;
     Clock &clock;
     Prompter &prompter;
     RandomSource &random;
+    UrlOpener &urls;
 };

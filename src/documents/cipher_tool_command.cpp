@@ -2,7 +2,7 @@
 
 #include "core/atomic_file.h"
 #include "core/gbk_codec.h"
-#include "core/session_state.h"
+#include "documents/document_key.h"
 #include "documents/text_cipher.h"
 
 #include <optional>
@@ -59,9 +59,7 @@ int runCipher(const ToolCommand &command, Transform transform, const QStringList
         err << "penmoor-tool " << command.name << ": cannot read " << parsed->input << '\n';
         return 1;
     }
-    SessionState session;
-    session.documentPassword = GbkCodec::encode(parsed->password);
-    const QByteArray output = transform(*input, session.documentKey());
+    const QByteArray output = transform(*input, documentKey(GbkCodec::encode(parsed->password)));
     const FileWriteResult written = writeFileAtomically(parsed->output, output);
     if (!written.ok) {
         err << "penmoor-tool " << command.name << ": cannot write " << parsed->output << ": " << written.error

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/tool_command.h"
+#include "core/tool_command.h"
 
 // penmoor-tool encrypt/decrypt: the .qmf cipher for batch work. The password is given in the
 // terminal's encoding and keyed as its GBK bytes after the key prefix, exactly as the program keys

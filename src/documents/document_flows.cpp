@@ -1,31 +1,26 @@
 #include "documents/document_flows.h"
 
-#include "documents/editor_text.h"
-
-#include "app/main_window.h"
-#include "app/start_menu.h"
 #include "core/app_context.h"
 #include "core/clock.h"
 #include "core/day_stamp.h"
 #include "core/gbk_codec.h"
+#include "core/program_caption.h"
 #include "core/prompter.h"
-#include "core/session_state.h"
 #include "documents/document_file.h"
 #include "documents/document_path.h"
 #include "documents/writing_mode.h"
+#include "documents/writing_session.h"
+#include "documents/writing_view.h"
 #include "settings/setting_keys.h"
 #include "settings/settings.h"
-#include "settings/theme.h"
+#include "settings/theme_view.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextDocument>
 
 namespace {
 
+const QString &kCaption = kProgramCaption;
 const QString kTextExtension = QStringLiteral("txt");
 const QString kEncryptedExtension = QStringLiteral("qmf");
 const QString kSoundExtension = QStringLiteral("wav");
@@ -48,18 +43,15 @@ QString shownPath(const QString &path)
 
 }  // namespace
 
-DocumentFlows::DocumentFlows(AppContext &context, SessionState &state, Settings &settings, MainWindow &window,
-                             WritingMode &writing, Theme &theme)
+DocumentFlows::DocumentFlows(AppContext &context, WritingSession &session, WritingView &view, WritingMode &writing,
+                             Settings &settings, ThemeView &theme)
     : context_(context)
-    , state_(state)
-    , settings_(settings)
-    , window_(window)
+    , session_(session)
+    , view_(view)
     , writing_(writing)
+    , settings_(settings)
     , theme_(theme)
 {
-    writing_.saveDocument = [this] { saveDocument(); };
-    connect(window_.startMenu->openFile, &QAction::triggered, this, &DocumentFlows::openDocumentFile);
-    connect(&window_, &MainWindow::filesDropped, this, &DocumentFlows::openDroppedFiles);
 }
 
 QString DocumentFlows::truncatedFileWarning(const QString &path, bool encrypted)
@@ -99,16 +91,11 @@ QString DocumentFlows::unsavedTextHint()
     return QStringLiteral("正在编辑的文本没有丢失，请换个位置再保存。");
 }
 
-QString DocumentFlows::editorText() const
-{
-    return ::editorText(*window_.editor);
-}
-
 std::optional<QString> DocumentFlows::chooseSavePath()
 {
     FileDialogRequest request;
     request.directory = context_.paths.programDir;
-    request.fileName = window_.titleField->text();
+    request.fileName = view_.title();
     request.filters = kSaveFilters;
     request.defaultSuffix = kTextExtension;
     return context_.prompter.chooseSaveFile(request);
@@ -116,17 +103,17 @@ std::optional<QString> DocumentFlows::chooseSavePath()
 
 DocumentFlows::SaveOutcome DocumentFlows::saveDocument()
 {
-    if (state_.openedFilePath.isEmpty()) {
+    if (session_.openedFilePath().isEmpty()) {
         const std::optional<QString> path = chooseSavePath();
         return path ? writeAndEnd(*path) : SaveOutcome::Cancelled;
     }
     switch (context_.prompter.ask(kCaption, kOverwriteQuestion, PromptButtons::YesNoCancel)) {
     case PromptAnswer::Yes:
-        if (openedFileTruncated_
-            && context_.prompter.ask(kCaption, truncatedOverwriteQuestion(state_.openedFilePath), PromptButtons::OkCancel)
+        if (session_.openedFileTruncated()
+            && context_.prompter.ask(kCaption, truncatedOverwriteQuestion(session_.openedFilePath()), PromptButtons::OkCancel)
                    != PromptAnswer::Ok)
             return SaveOutcome::Cancelled;
-        return writeAndEnd(state_.openedFilePath);
+        return writeAndEnd(session_.openedFilePath());
     case PromptAnswer::No: {
         const std::optional<QString> path = chooseSavePath();
         return path ? writeAndEnd(*path) : SaveOutcome::Cancelled;
@@ -149,12 +136,13 @@ bool DocumentFlows::writeDocumentFile(const QString &path)
 {
     // Overwriting the opened file writes it back as it was opened; a new place takes its format
     // from the name, so a path holding ".qmf" is encrypted.
-    const bool overwriting = !state_.openedFilePath.isEmpty() && path == state_.openedFilePath;
-    const DocumentFormat current = state_.openedFilePath.isEmpty() ? DocumentFormat::newDocument() : format_;
+    const bool overwriting = !session_.openedFilePath().isEmpty() && path == session_.openedFilePath();
+    const DocumentFormat current =
+        session_.openedFilePath().isEmpty() ? DocumentFormat::newDocument() : session_.openedFormat();
     const DocumentFormat format = overwriting ? current : current.forSavingTo(path);
     if (format.encrypted)
         askDocumentPassword();
-    const DocumentWriteResult result = ::writeDocumentFile(path, editorText(), format, state_.documentKey());
+    const DocumentWriteResult result = ::writeDocumentFile(path, view_.editorText(), format, session_.documentKey());
     if (!result.ok) {
         context_.prompter.inform(kCaption, result.message() + QStringLiteral("\r\n") + unsavedTextHint());
         return false;
@@ -164,15 +152,15 @@ bool DocumentFlows::writeDocumentFile(const QString &path)
 
 void DocumentFlows::askDocumentPassword()
 {
-    const PasswordRequest request{GbkCodec::decode(state_.documentPassword), theme_.editorBackground(),
+    const PasswordRequest request{GbkCodec::decode(session_.password()), theme_.editorBackground(),
                                   theme_.titleLabelText()};
     if (const std::optional<QString> password = context_.prompter.askPassword(request))
-        state_.documentPassword = GbkCodec::encode(*password);
+        session_.setPassword(GbkCodec::encode(*password));
 }
 
 bool DocumentFlows::refuseWhileWriting()
 {
-    if (window_.startMenu->openFile->isEnabled())
+    if (!session_.isWriting())
         return false;
     context_.prompter.inform(kCaption, kBusyWriting);
     return true;
@@ -198,16 +186,13 @@ bool DocumentFlows::refuseTooManyLines(const QString &path, const DecodedDocumen
 
 void DocumentFlows::beginWritingKeepingText()
 {
-    state_.keepEditorText = true;
-    writing_.startOrStopWriting();
-    state_.keepEditorText = false;
+    writing_.startOrStopWriting(true);
 }
 
 void DocumentFlows::showDocument(const DecodedDocument &document, const QString &path)
 {
-    format_ = document.format;
-    openedFileTruncated_ = document.truncatedAtZeroByte;
-    window_.editor->setPlainText(document.text);
+    session_.setOpenedContent(document.format, document.truncatedAtZeroByte);
+    view_.setEditorText(document.text);
     if (document.truncatedAtZeroByte)
         context_.prompter.inform(kCaption, truncatedFileWarning(path, document.format.encrypted));
 }
@@ -225,8 +210,8 @@ void DocumentFlows::openTextDocument(const QString &path, Source source)
     const DocumentReadResult read = readPlainDocumentFile(path);
     if (refuseTooManyLines(path, read.document))
         return;
-    state_.openedFilePath = path;
-    window_.titleField->setText(baseTitleOf(path));
+    session_.setOpenedFilePath(path);
+    writing_.showTitle(baseTitleOf(path));
     // The open command begins writing before the text arrives; a drop gives the text first.
     if (source == Source::Drop)
         showDocument(read.document, path);
@@ -239,12 +224,12 @@ void DocumentFlows::openEncryptedDocument(const QString &path, Source source)
 {
     if (refuseWhileWriting() || refuseTooLarge(path))
         return;
-    state_.openedFilePath = path;
-    window_.titleField->setText(baseTitleOf(path));
+    session_.setOpenedFilePath(path);
+    writing_.showTitle(baseTitleOf(path));
     if (source == Source::OpenCommand)
         beginWritingKeepingText();
     askDocumentPassword();
-    showDocument(readEncryptedDocumentFile(path, state_.documentKey()).document, path);
+    showDocument(readEncryptedDocumentFile(path, session_.documentKey()).document, path);
     if (source == Source::Drop)
         beginWritingKeepingText();
     markEncryptedDocumentUsed();
@@ -253,7 +238,7 @@ void DocumentFlows::openEncryptedDocument(const QString &path, Source source)
 void DocumentFlows::openDocumentFile()
 {
     // Set before the dialog, so a cancelled dialog leaves it set too.
-    state_.documentOpened = true;
+    session_.setDocumentOpened(true);
     FileDialogRequest request;
     request.directory = context_.paths.programDir;
     request.filters = kOpenFilters;
@@ -266,19 +251,19 @@ void DocumentFlows::openDocumentFile()
     else if (extension == kEncryptedExtension)
         openEncryptedDocument(*path, Source::OpenCommand);
     else if (extension == kSoundExtension)
-        openWav(*path);
+        Q_EMIT wavOpened(*path);
 }
 
 void DocumentFlows::openDroppedFile(const QString &path)
 {
-    state_.documentOpened = true;
+    session_.setDocumentOpened(true);
     const QString extension = fileExtensionOf(path);
     if (extension == kTextExtension)
         openTextDocument(path, Source::Drop);
     else if (extension == kEncryptedExtension)
         openEncryptedDocument(path, Source::Drop);
     else if (extension == kSoundExtension)
-        openWav(path);
+        Q_EMIT wavOpened(path);
     else
         context_.prompter.inform(kCaption, kUnsupportedDrop);
 }
@@ -293,7 +278,7 @@ void DocumentFlows::openCommandLineFile(const QString &path)
 {
     const QString extension = fileExtensionOf(path);
     if (extension == kSoundExtension) {
-        openWav(path);
+        Q_EMIT wavOpened(path);
         return;
     }
     if (refuseTooLarge(path))
@@ -305,16 +290,15 @@ void DocumentFlows::openCommandLineFile(const QString &path)
         if (refuseTooManyLines(path, plain->document))
             return;
     }
-    window_.titleField->setText(baseTitleOf(path));
-    state_.keepEditorText = false;
+    writing_.showTitle(baseTitleOf(path));
     writing_.startOrStopWriting();
-    state_.documentOpened = true;
-    state_.openedFilePath = path;
+    session_.setDocumentOpened(true);
+    session_.setOpenedFilePath(path);
     // An encrypted document is deciphered as the open command does: taking its cipher text as
     // the text would store it encrypted twice on the next save.
     if (encrypted) {
         askDocumentPassword();
-        showDocument(readEncryptedDocumentFile(path, state_.documentKey()).document, path);
+        showDocument(readEncryptedDocumentFile(path, session_.documentKey()).document, path);
         markEncryptedDocumentUsed();
     } else {
         showDocument(plain->document, path);
@@ -323,10 +307,11 @@ void DocumentFlows::openCommandLineFile(const QString &path)
 
 void DocumentFlows::saveBeforeExit()
 {
-    if (window_.startMenu->openFile->isEnabled())
+    if (!session_.isWriting())
         return;
-    if (!state_.openedFilePath.isEmpty()
-        && documentFileMatches(state_.openedFilePath, editorText(), format_, state_.documentKey()))
+    if (!session_.openedFilePath().isEmpty()
+        && documentFileMatches(session_.openedFilePath(), view_.editorText(), session_.openedFormat(),
+                               session_.documentKey()))
         return;
     // A write that failed was reported, and the text is still here: the writer gets the save
     // flow again, to choose another place or to give up, rather than losing the text on exit.

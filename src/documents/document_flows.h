@@ -6,24 +6,22 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 struct AppContext;
 struct DecodedDocument;
-struct SessionState;
-class MainWindow;
 class Settings;
-class Theme;
+class ThemeView;
 class WritingMode;
+class WritingSession;
+class WritingView;
 
-// Saving and opening documents from the main window: the save flow of the start button and the
+// Saving and opening documents: the save flow of the start button and the
 // shut-down, the open command, dropped files and the file named on the command line. It keeps
 // how the opened document lies in its file, so that overwriting it writes it back the same way.
 class DocumentFlows : public QObject {
     Q_OBJECT
 public:
-    static inline const QString kCaption = QStringLiteral("Penmoor");
     static inline const QString kOverwriteQuestion = QStringLiteral(
         "覆盖原文件保存么？\r\n是：覆盖原文件 否：选择其他位置 取消：放弃保存\r\n如果想清空正在编辑的文件可以点击F12");
     static inline const QString kBusyWriting = QStringLiteral("正在编辑文本呢，一心不能二用哦，赶紧保存再试吧");
@@ -36,8 +34,8 @@ public:
     static constexpr qint64 kLargestOpenableFile = 16 * 1024 * 1024;
     static constexpr qsizetype kMostOpenableLines = 250'000;
 
-    DocumentFlows(AppContext &context, SessionState &state, Settings &settings, MainWindow &window,
-                  WritingMode &writing, Theme &theme);
+    DocumentFlows(AppContext &context, WritingSession &session, WritingView &view, WritingMode &writing,
+                  Settings &settings, ThemeView &theme);
 
     enum class SaveOutcome { Saved, Cancelled, Failed };
 
@@ -48,7 +46,7 @@ public:
     // Writes the editor's text to path (asking the password first when it is written encrypted);
     // a failure is reported and returns false.
     bool writeDocumentFile(const QString &path);
-    // Shows the password window; a confirmed password becomes documentPassword.
+    // Shows the password window; a confirmed password becomes the session's.
     void askDocumentPassword();
     void openDocumentFile();
     void openDroppedFile(const QString &path);
@@ -58,10 +56,11 @@ public:
     // Shut-down: saves a new document, and an opened one whose file no longer holds the text.
     void saveBeforeExit();
 
-    const DocumentFormat &openedFormat() const { return format_; }
+Q_SIGNALS:
+    // A .wav file was chosen, dropped or named on the command line: the playback panel takes it.
+    void wavOpened(const QString &path);
 
-    // Plays a .wav file in the playback panel. Until the panel exists this does nothing.
-    std::function<void(const QString &path)> openWav = [](const QString &) {};
+public:
 
     // Messages worded here rather than given by the design.
     static QString truncatedFileWarning(const QString &path, bool encrypted);
@@ -83,15 +82,11 @@ private:
     void beginWritingKeepingText();
     void showDocument(const DecodedDocument &document, const QString &path);
     void markEncryptedDocumentUsed();
-    QString editorText() const;
 
     AppContext &context_;
-    SessionState &state_;
-    Settings &settings_;
-    MainWindow &window_;
+    WritingSession &session_;
+    WritingView &view_;
     WritingMode &writing_;
-    Theme &theme_;
-    DocumentFormat format_;
-    // The opened file holds bytes after a zero byte that the editor never saw.
-    bool openedFileTruncated_ = false;
+    Settings &settings_;
+    ThemeView &theme_;
 };

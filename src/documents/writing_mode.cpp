@@ -1,32 +1,24 @@
 #include "documents/writing_mode.h"
 
-#include "app/main_window.h"
-#include "app/start_menu.h"
 #include "core/app_context.h"
 #include "core/clock.h"
 #include "core/day_stamp.h"
+#include "core/program_caption.h"
 #include "core/prompter.h"
-#include "core/session_state.h"
 #include "documents/generated_titles.h"
-#include "settings/colour_picker.h"
+#include "documents/time_stamp.h"
+#include "documents/writing_session.h"
+#include "documents/writing_view.h"
 #include "settings/setting_keys.h"
 #include "settings/settings.h"
-#include "settings/settings_page.h"
-#include "settings/theme.h"
-
-#include <QAction>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTimer>
+#include "settings/settings_model.h"
+#include "settings/status_tips.h"
+#include "settings/theme_view.h"
+#include "settings/tip_view.h"
 
 namespace {
-const QString kCaption = QStringLiteral("Penmoor");
 const QString kTitleHint = QStringLiteral("标题/题目：");
 const QString kDiaryHint = QStringLiteral("日记时间：");
-const QString kStartCaption = QStringLiteral("开始书写");
-const QString kSaveCaption = QStringLiteral("立刻保存");
 const QString kBusyForTemporary = QStringLiteral("当前正在编辑文档呢，您可以保存或清空当前编辑来创建临时文本");
 const QString kClearTitleForDiary = QStringLiteral("请清空章节名称直接点击写日记");
 const QString kDiaryWelcome = QStringLiteral(
@@ -36,7 +28,7 @@ const QString kNotWriting = QStringLiteral("还没有开始书写");
 const QString kClearWarning = QStringLiteral("警告！该操作将会删除所有内容！清空当前软件编辑，但是不影响原文件");
 const QString kClearConfirm = QStringLiteral("警告！您真的接受初始化软件的一切后果么？");
 const QString kDiaryTip = QStringLiteral("日记模式");
-constexpr int kTipPeriod = 7500;
+const QString kTimeStampOutsideWriting = QStringLiteral("这是一键添加当前时间按钮。请开始书写之后使用本按钮");
 }  // namespace
 
 const QString &WritingMode::welcomeText()
@@ -52,31 +44,16 @@ const QString &WritingMode::welcomeText()
     return text;
 }
 
-WritingMode::WritingMode(AppContext &context, SessionState &state, Settings &settings, MainWindow &window, Theme &theme)
+WritingMode::WritingMode(AppContext &context, WritingSession &session, WritingView &view, Settings &settings,
+                         SettingsModel &choices, ThemeView &theme, TipView &tips)
     : context_(context)
-    , state_(state)
+    , session_(session)
+    , view_(view)
     , settings_(settings)
-    , window_(window)
+    , choices_(choices)
     , theme_(theme)
+    , tips_(tips)
 {
-    connect(window_.startButton, &QPushButton::clicked, this, &WritingMode::startOrStopWriting);
-    connect(window_.titleField, &QLineEdit::returnPressed, this, [this] {
-        startOrStopWriting();
-        window_.editor->setFocus();
-    });
-    connect(window_.startMenu->newTemporaryText, &QAction::triggered, this, &WritingMode::newTemporaryText);
-    connect(window_.startMenu->newDiary, &QAction::triggered, this, &WritingMode::newDiary);
-    connect(window_.startMenu->clearEditing, &QAction::triggered, this, &WritingMode::clearEditing);
-}
-
-bool WritingMode::isWriting() const
-{
-    return !window_.titleField->isEnabled();
-}
-
-bool WritingMode::isDiary() const
-{
-    return !window_.settingsPage->colour->isEnabled();
 }
 
 QString WritingMode::titleLine(const QString &title)
@@ -84,121 +61,119 @@ QString WritingMode::titleLine(const QString &title)
     return title + QLatin1Char('\n');
 }
 
-void WritingMode::setWritingControls(bool writing)
+void WritingMode::showTitle(const QString &title)
 {
-    window_.titleField->setEnabled(!writing);
-    window_.startButton->setText(writing ? kSaveCaption : kStartCaption);
-    window_.editor->setEnabled(writing);
-    window_.startMenu->newDiary->setEnabled(!writing);
-    window_.startMenu->openFile->setEnabled(!writing);
+    view_.setTitle(title);
+    session_.setTitle(title);
 }
 
-void WritingMode::startOrStopWriting()
+void WritingMode::startOrStopWriting(bool keepText)
 {
-    if (window_.titleField->text().isEmpty())
-        window_.titleField->setText(temporaryTitle(context_.clock.now()));
-    if (isWriting()) {
-        window_.hintLabel->setText(kTitleHint);
-        if (saveDocument)
-            saveDocument();
+    if (view_.title().isEmpty())
+        showTitle(temporaryTitle(context_.clock.now()));
+    if (session_.isWriting()) {
+        view_.setTitleHint(kTitleHint);
+        Q_EMIT saveRequested();
     } else {
-        beginWriting();
+        beginWriting(keepText);
     }
-    window_.editor->setFocus();
+    view_.focusEditor();
 }
 
-void WritingMode::beginWriting()
+void WritingMode::beginWriting(bool keepText, SessionMode mode)
 {
-    window_.titleField->setEnabled(false);
-    window_.startButton->setText(kSaveCaption);
-    window_.editor->setEnabled(true);
-    if (!state_.keepEditorText) {
-        window_.editor->setPlainText(titleLine(window_.titleField->text()));
-        window_.editor->moveCursor(QTextCursor::End);
+    // The title typed while idle is the one the text is written under.
+    session_.setTitle(view_.title());
+    session_.setMode(mode);
+    view_.setWritingControls(true);
+    if (!keepText) {
+        view_.setEditorText(titleLine(session_.title()));
+        view_.moveCaretToEnd();
     }
-    window_.startMenu->newDiary->setEnabled(false);
-    window_.startMenu->openFile->setEnabled(false);
-    window_.editor->setFocus();
+    view_.focusEditor();
 }
 
 void WritingMode::newTemporaryText()
 {
-    if (window_.editor->isEnabled()) {
-        context_.prompter.inform(kCaption, kBusyForTemporary);
+    if (session_.isWriting()) {
+        context_.prompter.inform(kProgramCaption, kBusyForTemporary);
         return;
     }
-    window_.titleField->setText(temporaryTitle(context_.clock.now()));
+    showTitle(temporaryTitle(context_.clock.now()));
     beginWriting();
-    window_.hintLabel->setText(kTitleHint);
+    view_.setTitleHint(kTitleHint);
 }
 
 void WritingMode::newDiary()
 {
-    if (!window_.titleField->text().isEmpty()) {
-        context_.prompter.inform(kCaption, kClearTitleForDiary);
+    if (!view_.title().isEmpty()) {
+        context_.prompter.inform(kProgramCaption, kClearTitleForDiary);
         return;
     }
-    if (!window_.titleField->isEnabled())
+    if (session_.isWriting())
         return;
-    window_.titleField->setText(diaryTitle(context_.clock.now().date()));
-    window_.hintLabel->setText(kDiaryHint);
-    theme_.showDiaryColours(kDiaryBackground, kDiaryText);
-    window_.settingsPage->colour->setEnabled(false);
-    startOrStopWriting();
-    window_.editor->setFocus();
-    window_.tipTimer->stop();
-    window_.statusFields[2]->setText(kDiaryTip);
-    context_.prompter.inform(kCaption, kDiaryWelcome);
+    showTitle(diaryTitle(context_.clock.now().date()));
+    view_.setTitleHint(kDiaryHint);
+    theme_.paintDiaryColours(kDiaryBackground, kDiaryText);
+    beginWriting(false, SessionMode::Diary);
+    view_.focusEditor();
+    tips_.stopTipTimer();
+    tips_.showTip(kDiaryTip);
+    context_.prompter.inform(kProgramCaption, kDiaryWelcome);
 }
 
 void WritingMode::clearEditing()
 {
-    if (!window_.editor->isEnabled()) {
-        context_.prompter.inform(kCaption, kNotWriting);
+    if (!session_.isWriting()) {
+        context_.prompter.inform(kProgramCaption, kNotWriting);
         return;
     }
-    if (context_.prompter.ask(kCaption, kClearWarning, PromptButtons::OkCancel) != PromptAnswer::Ok)
+    if (context_.prompter.ask(kProgramCaption, kClearWarning, PromptButtons::OkCancel) != PromptAnswer::Ok)
         return;
-    if (context_.prompter.ask(kCaption, kClearConfirm, PromptButtons::OkCancel) != PromptAnswer::Ok)
+    if (context_.prompter.ask(kProgramCaption, kClearConfirm, PromptButtons::OkCancel) != PromptAnswer::Ok)
         return;
     endWriting();
 }
 
 void WritingMode::endWriting()
 {
-    window_.titleField->setEnabled(true);
-    showingFarewell_ = true;
-    window_.editor->setPlainText(kFarewellText);
-    showingFarewell_ = false;
-    window_.editor->setEnabled(false);
-    window_.startMenu->newDiary->setEnabled(true);
-    window_.startMenu->openFile->setEnabled(true);
-    window_.titleField->clear();
-    state_.documentOpened = false;
-    state_.openedFilePath.clear();
-    window_.startButton->setText(kStartCaption);
-    if (isDiary()) {
+    const bool diary = session_.isDiary();
+    // The farewell line is not the writer's text: the backup keeps the last one.
+    session_.setShowingFarewell(true);
+    view_.setEditorText(kFarewellText);
+    session_.setShowingFarewell(false);
+    view_.setWritingControls(false);
+    showTitle(QString());
+    session_.forgetDocument();
+    session_.setMode(SessionMode::Idle);
+    if (diary) {
         restoreAfterDiary();
-        if (confirmSettings)
-            confirmSettings();
+        Q_EMIT diaryEnded();
     }
-    state_.documentPassword.clear();
 }
 
 void WritingMode::restoreAfterDiary()
 {
-    ColourPicker *picker = window_.settingsPage->colour;
-    picker->setEnabled(true);
-    {
-        const QSignalBlocker blocker(picker);
-        picker->setColour(quint32(settings_.readNumber(SettingSection::text, SettingKey::backgroundColour)));
-    }
-    theme_.applyBackgroundColour();
-    window_.tipTimer->start(kTipPeriod);
+    if (session_.isDiary())
+        session_.setMode(SessionMode::Writing);
+    SettingsChoices choices = choices_.choices();
+    choices.backgroundColour = quint32(settings_.readNumber(SettingSection::text, SettingKey::backgroundColour)) & 0xFFFFFF;
+    choices_.setChoices(choices);
+    theme_.paintBackground(choices.backgroundColour, choices.buttonStyle);
+    tips_.startTipTimer(StatusTips::kPeriodMs);
     settings_.write(SettingSection::diary, SettingKey::lastDiary, dayStamp(context_.clock.now().date()));
     // The stored text colour is the combo item (0 白色, 1 黑色), absent meaning the first item;
     // the word "白色" itself counts too.
     const QString stored = settings_.readText(SettingSection::text, SettingKey::textColour).trimmed();
     const bool white = stored == SettingValue::white || stored == QLatin1String("0") || stored.isEmpty();
-    theme_.setEditorAndHintTextColour(white ? 0xFFFFFF : 0x000000);
+    theme_.paintEditorAndHintText(white ? 0xFFFFFF : 0x000000);
+}
+
+void WritingMode::insertTimeStamp(bool moveCaret)
+{
+    if (!session_.isWriting()) {
+        context_.prompter.inform(kProgramCaption, kTimeStampOutsideWriting);
+        return;
+    }
+    view_.insertBeforeSelection(timeStampText(context_.clock.now()), moveCaret);
 }

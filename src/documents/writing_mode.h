@@ -1,18 +1,20 @@
 #pragma once
 
-#include <QObject>
+#include "documents/writing_session.h"
 
-#include <functional>
+#include <QObject>
+#include <QString>
 
 struct AppContext;
-struct SessionState;
-class MainWindow;
 class Settings;
-class Theme;
+class SettingsModel;
+class ThemeView;
+class TipView;
+class WritingView;
 
 // A period of writing: begins with a title (typed, generated, a diary's, or an opened file's)
-// and ends with the save flow or the clear command. Writing mode is the joint state of the title
-// field, the editor, the start button's caption and two start-menu items, always changed together.
+// and ends with the save flow or the clear command. The session holds the mode; the view's
+// writing controls always follow it.
 class WritingMode : public QObject {
     Q_OBJECT
 public:
@@ -21,35 +23,43 @@ public:
     static constexpr quint32 kDiaryBackground = 0x0080FF;
     static constexpr quint32 kDiaryText = 0xFFFFFF;
 
-    WritingMode(AppContext &context, SessionState &state, Settings &settings, MainWindow &window, Theme &theme);
+    WritingMode(AppContext &context, WritingSession &session, WritingView &view, Settings &settings,
+                SettingsModel &choices, ThemeView &theme, TipView &tips);
 
-    bool isWriting() const;
-    bool isDiary() const;  // the colour picker is disabled while a diary is written
-    // True while the farewell text is being put into the editor: the backup keeps the last text.
-    bool showingFarewell() const { return showingFarewell_; }
-
-    void startOrStopWriting();
-    void beginWriting();
+    // The start button and Enter in the title field: begins writing, or asks to save. keepText:
+    // as for beginWriting.
+    void startOrStopWriting(bool keepText = false);
+    // Begins writing (or a diary) under the view's title. keepText: the editor keeps the text an
+    // open command has put there, instead of starting with the title line.
+    void beginWriting(bool keepText = false, SessionMode mode = SessionMode::Writing);
     void newTemporaryText();
     void newDiary();
     void clearEditing();
     void endWriting();
     // The diary's normal look back, its day stamp written; no confirm (the shut-down uses this).
     void restoreAfterDiary();
+    // Puts the time stamp in before the selection (which stays); with moveCaret the caret ends
+    // right after the stamp. Only while writing.
+    void insertTimeStamp(bool moveCaret);
+
+    // Shows a title in the view and makes it the session's.
+    void showTitle(const QString &title);
 
     // The title line: the title followed by a line break.
     static QString titleLine(const QString &title);
 
-    std::function<void()> saveDocument;
-    std::function<void()> confirmSettings;
+Q_SIGNALS:
+    // The writer asked to save what is written (the start button while writing).
+    void saveRequested();
+    // A diary ended with the end of writing: the settings are confirmed again.
+    void diaryEnded();
 
 private:
-    void setWritingControls(bool writing);
-
     AppContext &context_;
-    SessionState &state_;
+    WritingSession &session_;
+    WritingView &view_;
     Settings &settings_;
-    MainWindow &window_;
-    Theme &theme_;
-    bool showingFarewell_ = false;
+    SettingsModel &choices_;
+    ThemeView &theme_;
+    TipView &tips_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/program_caption.h"
+
 #include <QString>
 
 #include <optional>
@@ -40,7 +42,7 @@ struct GateCheck {
     bool resetsChoice = false;
 };
 
-inline const QString kGateCaption = QStringLiteral("Penmoor");
+inline const QString &kGateCaption = kProgramCaption;
 
 // The row of a feature.
 const FeatureGate &featureGate(GatedFeature feature);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/app_paths.h"
-#include "core/session_state.h"
+#include "documents/document_key.h"
 #include "settings/settings.h"
 
 #include <QByteArray>
@@ -15,7 +15,7 @@
 // load.
 class PointsLedger {
 public:
-    explicit PointsLedger(AppPaths paths, QByteArray keyText = QByteArray(SessionState::kKeyPrefix));
+    explicit PointsLedger(AppPaths paths, QByteArray keyText = QByteArray(kFixedKeyText));
 
     // The stored total; 0 when the file or the key is absent. A value altered by hand loads as
     // whatever its decrypted leading digits give, like C's atoi.

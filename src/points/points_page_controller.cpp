@@ -1,62 +1,38 @@
 #include "points/points_page_controller.h"
 
-#include "app/main_window.h"
 #include "core/app_context.h"
-#include "core/prompter.h"
-#include "core/session_state.h"
-#include "platform/colour_value.h"
-#include "points/feature_gate.h"
-#include "settings/settings_page.h"
+#include "core/url_opener.h"
+#include "points/points_total.h"
+#include "points/points_view.h"
 
-#include <QDesktopServices>
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-
-PointsPageController::PointsPageController(AppContext &context, SessionState &state, MainWindow &window)
-    : openUrl([](const QUrl &url) { QDesktopServices::openUrl(url); })
-    , context_(context)
-    , state_(state)
-    , window_(window)
+PointsPageController::PointsPageController(AppContext &context, PointsTotal &total, PointsView &view)
+    : total_(total)
+    , view_(view)
+    , urls_(context.urls)
     , ledger_(context.paths)
     , board_(context.paths, context.clock)
 {
-    SettingsPage *page = window_.settingsPage;
-    connect(page->refreshTasksButton, &QPushButton::clicked, this, &PointsPageController::refreshTaskBoard);
-    connect(page->titleHelpButton, &QPushButton::clicked, this, [this] { openUrl(kTitleHelpPage); });
 }
 
 void PointsPageController::loadPointsTotal()
 {
-    state_.pointsTotal = ledger_.loadPointsTotal();
-    window_.settingsPage->pointsLabel->setText(PointsLedger::pointsLabelText(state_.pointsTotal));
+    total_.setValue(ledger_.loadPointsTotal());
+    view_.showPointsLabel(PointsLedger::pointsLabelText(total_.value()));
 }
 
 void PointsPageController::refreshTaskBoard()
 {
-    SettingsPage *page = window_.settingsPage;
-    page->taskList->clear();
-    const TaskBoardView view = board_.refreshTaskBoard(state_.pointsTotal);
-    page->taskList->addItems(view.rows);
-    if (!view.pointsLabels.isEmpty())
-        page->pointsLabel->setText(view.pointsLabels.last());
-    if (view.title)
-        page->titleLabel->setText(*view.title);
-    if (view.titleColour) {
-        QPalette palette = page->titleLabel->palette();
-        palette.setColor(QPalette::WindowText, colourFromValue(*view.titleColour));
-        page->titleLabel->setPalette(palette);
-    }
+    qint32 total = total_.value();
+    const TaskBoardView board = board_.refreshTaskBoard(total);
+    total_.setValue(total);
+    view_.showTaskRows(board.rows);
+    if (!board.pointsLabels.isEmpty())
+        view_.showPointsLabel(board.pointsLabels.last());
+    if (board.title)
+        view_.showTitle(*board.title, board.titleColour);
 }
 
-bool PointsPageController::passesGate(std::optional<GatedFeature> feature)
+void PointsPageController::openTitleHelp()
 {
-    if (!feature)
-        return true;
-    const GateCheck check = checkGate(*feature, state_.pointsTotal);
-    if (check.allowed)
-        return true;
-    if (check.messageBox)
-        context_.prompter.inform(kGateCaption, check.refusal);
-    return false;
+    urls_.open(kTitleHelpPage);
 }

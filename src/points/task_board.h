@@ -2,7 +2,7 @@
 
 #include "core/app_paths.h"
 #include "core/clock.h"
-#include "core/session_state.h"
+#include "documents/document_key.h"
 #include "points/points_ledger.h"
 #include "settings/settings.h"
 
@@ -37,7 +37,7 @@ public:
     static inline const QString kInitialPointsLabel = QStringLiteral("积分");
     static inline const QString kInitialTitle = QStringLiteral("称号：至尊等级 写作帝王 Lv.MAX");
 
-    TaskBoard(AppPaths paths, const Clock &clock, QByteArray keyText = QByteArray(SessionState::kKeyPrefix));
+    TaskBoard(AppPaths paths, const Clock &clock, QByteArray keyText = QByteArray(kFixedKeyText));
 
     // Rebuilds the list and pays every task that is done and not yet paid, adding to pointsTotal.
     // The total is stored first, then again after each payment, before that task's award mark is

@@ -1,53 +1,74 @@
 #pragma once
 
+#include "settings/settings_choices.h"
+#include "settings/settings_view.h"
+
 #include <QObject>
 
-#include <functional>
 #include <optional>
 
-class MainWindow;
+class ChoiceGate;
+class Prompter;
 class Settings;
-class Theme;
-class WordCountWindow;
+class SettingsModel;
+class StatusTips;
+class ThemeView;
 
-// The settings page's behaviour: confirm, cancel, show and hide, restoring every control from
-// setting.ini, and the options that act at once (status bar, transparency, backup, large font).
+// The settings page's behaviour: confirm, cancel, show and hide, restoring the choices from
+// setting.ini, and the options that act at once (status bar, transparency, backup, large font,
+// the colours).
 class SettingsController : public QObject {
     Q_OBJECT
 public:
-    SettingsController(Settings &settings, MainWindow &window, Theme &theme, WordCountWindow &wordCount,
-                       class Prompter &prompter);
+    static constexpr int kNormalFontSize = 16;
+    static constexpr int kLargeFontSize = 25;
+    static constexpr int kTransparentAlpha = 220;
+
+    SettingsController(Settings &settings, SettingsModel &model, SettingsView &view, ThemeView &theme,
+                       ChoiceGate &gate, StatusTips &tips, Prompter &prompter);
 
     void confirmSettings();
     void cancelSettings();
     void toggleSettingsPage();
     // Shows the page, on the given tab when one is given.
-    void showSettingsPage(std::optional<int> tab = std::nullopt);
+    void showSettingsPage(std::optional<SettingsTab> tab = std::nullopt);
 
-    // Start-up: the colour picker, status bar, transparency, check boxes, version label and combo
-    // boxes from setting.ini (in that order).
+    // Start-up: the choices from setting.ini, and what acts at once (status bar, transparency,
+    // the background colour).
     void restoreFromSettings();
 
+    // The page's controls changed (the writer, or anyone setting a control): the model takes
+    // the new choices, and a new background colour is painted at once.
+    void editChoices(const SettingsChoices &edited);
+
+    // The writer's clicks and picks on the page; the model already holds the new choice.
     void onStatusBarBoxClicked();
     void onTransparencyBoxClicked();
     void onBackupBoxClicked();
+    void onBackgroundColourChanged();
+    void onTextColourPicked();
     void toggleLargeFont();       // the menu item "大字号模式"
     void toggleLargeFontByKey();  // F2 in the editor: the use is recorded when the mode goes on
-    void setWindowOpacity(int alpha);
-    void applyEditorFontSize(int points);
+    // The start menu's word-count item: shown or hidden, and confirmed at once.
+    void showStatisticsFromMenu(bool shown);
 
-    // Owners of later pieces plug in here.
-    std::function<void()> showNextTip;
-    std::function<void()> refreshTaskBoard;
-    std::function<void()> layoutMainWindow;
+    // The text colour of the chosen item (0 白色, 1 black otherwise), after its gate.
+    void paintChosenTextColour();
+
+Q_SIGNALS:
+    // The page was opened from the start menu: the task board is due a refresh.
+    void settingsPageOpened();
 
 private:
     // The check box, the menu item and the editor's font, always changed together.
     void showLargeFont(bool on);
+    void setLargeFontChoice(bool on);
 
     Settings &settings_;
-    MainWindow &window_;
-    Theme &theme_;
-    WordCountWindow &wordCount_;
+    SettingsModel &model_;
+    SettingsView &view_;
+    ThemeView &theme_;
+    ChoiceGate &gate_;
+    StatusTips &tips_;
     Prompter &prompter_;
 };

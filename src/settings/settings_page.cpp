@@ -1,5 +1,6 @@
 #include "settings/settings_page.h"
 
+#include "platform/colour_value.h"
 #include "settings/colour_picker.h"
 
 #include <QCheckBox>
@@ -10,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <initializer_list>
 
 namespace {
 
@@ -80,6 +83,80 @@ SettingsPage::SettingsPage(Prompter &prompter, QWidget *parent)
     cancelLabel->setAlignment(Qt::AlignCenter);
     cancelLabel->setCursor(Qt::PointingHandCursor);
     cancelLabel->installEventFilter(this);
+
+    connect(colour, &ColourPicker::colourChanged, this, &SettingsPage::reportEdit);
+    for (QComboBox *box : {topPicture, textColour, tipKind, buttonStyle})
+        connect(box, &QComboBox::currentIndexChanged, this, &SettingsPage::reportEdit);
+    for (QCheckBox *box : {hideStatusBar, transparent, alwaysOnTop, autoBackup, largeFont, showStatistics, pointsSystem})
+        connect(box, &QCheckBox::toggled, this, &SettingsPage::reportEdit);
+}
+
+SettingsChoices SettingsPage::choices() const
+{
+    SettingsChoices c;
+    c.backgroundColour = colour->colour();
+    c.topPicture = topPicture->currentIndex();
+    c.textColour = textColour->currentIndex();
+    c.tipKind = tipKind->currentIndex();
+    c.buttonStyle = buttonStyle->currentIndex();
+    c.hideStatusBar = hideStatusBar->isChecked();
+    c.transparent = transparent->isChecked();
+    c.alwaysOnTop = alwaysOnTop->isChecked();
+    c.autoBackup = autoBackup->isChecked();
+    c.largeFont = largeFont->isChecked();
+    c.showStatistics = showStatistics->isChecked();
+    c.pointsSystem = pointsSystem->isChecked();
+    return c;
+}
+
+void SettingsPage::showChoices(const SettingsChoices &c)
+{
+    showingChoices_ = true;
+    colour->setColour(c.backgroundColour);
+    topPicture->setCurrentIndex(c.topPicture);
+    textColour->setCurrentIndex(c.textColour);
+    tipKind->setCurrentIndex(c.tipKind);
+    buttonStyle->setCurrentIndex(c.buttonStyle);
+    hideStatusBar->setChecked(c.hideStatusBar);
+    transparent->setChecked(c.transparent);
+    alwaysOnTop->setChecked(c.alwaysOnTop);
+    autoBackup->setChecked(c.autoBackup);
+    largeFont->setChecked(c.largeFont);
+    showStatistics->setChecked(c.showStatistics);
+    pointsSystem->setChecked(c.pointsSystem);
+    showingChoices_ = false;
+}
+
+void SettingsPage::reportEdit()
+{
+    if (!showingChoices_)
+        Q_EMIT choicesEdited(choices());
+}
+
+void SettingsPage::setColourChoiceEnabled(bool enabled)
+{
+    colour->setEnabled(enabled);
+}
+
+void SettingsPage::showPointsLabel(const QString &text)
+{
+    pointsLabel->setText(text);
+}
+
+void SettingsPage::showTaskRows(const QStringList &rows)
+{
+    taskList->clear();
+    taskList->addItems(rows);
+}
+
+void SettingsPage::showTitle(const QString &title, std::optional<quint32> colour)
+{
+    titleLabel->setText(title);
+    if (colour) {
+        QPalette palette = titleLabel->palette();
+        palette.setColor(QPalette::WindowText, colourFromValue(*colour));
+        titleLabel->setPalette(palette);
+    }
 }
 
 bool SettingsPage::eventFilter(QObject *watched, QEvent *event)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "points/points_view.h"
+#include "settings/settings_choices.h"
+
 #include <QGroupBox>
 
 class ColourPicker;
@@ -12,9 +15,9 @@ class QPushButton;
 class QTabWidget;
 
 // The settings page inside the main window (group box 关于): four tabs, every choice the writer
-// can make, and the confirm and cancel controls. Only controls here; the behaviour is wired by
-// the settings controller.
-class SettingsPage : public QGroupBox {
+// can make, and the confirm and cancel controls. It shows the settings model's choices and
+// reports every change of its controls; the behaviour is the settings controller's.
+class SettingsPage : public QGroupBox, public PointsView {
     Q_OBJECT
 public:
     enum Tab { FunctionTab = 0, AppCentreTab = 1, PointsTab = 2, SupportTab = 3 };
@@ -59,13 +62,31 @@ public:
     // Link buttons of tabs 1 and 3, by objectName.
     QList<QPushButton *> linkButtons;
 
+    // The choices the controls show now.
+    SettingsChoices choices() const;
+    // Puts the choices into the controls without reporting them back as edits.
+    void showChoices(const SettingsChoices &choices);
+    // The background colour is fixed while a diary is written.
+    void setColourChoiceEnabled(bool enabled);
+
+    // PointsView
+    void showPointsLabel(const QString &text) override;
+    void showTaskRows(const QStringList &rows) override;
+    void showTitle(const QString &title, std::optional<quint32> colour) override;
+
 Q_SIGNALS:
     void cancelPressed();
+    // A control changed, by the writer or by anyone setting it: the choices it shows now.
+    void choicesEdited(const SettingsChoices &choices);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void reportEdit();
+
+    bool showingChoices_ = false;
+
     QWidget *buildFunctionTab(Prompter &prompter);
     QWidget *buildAppCentreTab();
     QWidget *buildPointsTab();

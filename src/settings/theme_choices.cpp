@@ -1,18 +1,18 @@
 #include "settings/theme_choices.h"
 
-#include "app/main_window.h"
+#include "core/program_caption.h"
 #include "core/prompter.h"
-#include "settings/colour_picker.h"
-#include "settings/settings_page.h"
-#include "settings/theme.h"
+#include "settings/choice_gate.h"
+#include "settings/settings_model.h"
+#include "settings/theme_view.h"
 
-#include <QComboBox>
+#include <optional>
 
 namespace {
 
 struct Recommendation {
     quint32 background;
-    std::optional<int> textColourItem;  // set with it, without applying it
+    std::optional<int> textColourItem;  // set with it, without painting it
 };
 
 std::optional<Recommendation> topPictureRecommendation(int item)
@@ -38,19 +38,17 @@ std::optional<Recommendation> buttonStyleRecommendation(int item)
 
 }  // namespace
 
-ThemeChoices::ThemeChoices(MainWindow &window, Theme &theme, Prompter &prompter)
-    : window_(window)
+ThemeChoices::ThemeChoices(SettingsModel &model, ThemeView &theme, ChoiceGate &gate, Prompter &prompter)
+    : model_(model)
     , theme_(theme)
+    , gate_(gate)
     , prompter_(prompter)
 {
-    SettingsPage *page = window_.settingsPage;
-    connect(page->topPicture, &QComboBox::activated, this, &ThemeChoices::chooseTopPicture);
-    connect(page->buttonStyle, &QComboBox::activated, this, &ThemeChoices::chooseButtonStyle);
 }
 
 bool ThemeChoices::offerRecommendation()
 {
-    return prompter_.ask(QStringLiteral("Penmoor"), QStringLiteral("是否使用推荐背景颜色？"), PromptButtons::YesNo)
+    return prompter_.ask(kProgramCaption, QStringLiteral("是否使用推荐背景颜色？"), PromptButtons::YesNo)
         == PromptAnswer::Yes;
 }
 
@@ -59,36 +57,34 @@ void ThemeChoices::chooseTopPicture(int item)
     const auto recommendation = topPictureRecommendation(item);
     if (!recommendation)
         return;
-    SettingsPage *page = window_.settingsPage;
-    if (topPictureGate && !topPictureGate(item)) {
-        page->topPicture->setCurrentIndex(0);
+    SettingsChoices choices = model_.choices();
+    if (!gate_.allows(GatedChoice::TopPicture, item)) {
+        choices.topPicture = 0;
+        model_.setChoices(choices);
         return;
     }
     if (!offerRecommendation())
         return;
-    {
-        const QSignalBlocker blocker(page->colour);
-        page->colour->setColour(recommendation->background);
-    }
-    page->textColour->setCurrentIndex(*recommendation->textColourItem);
-    theme_.applyBackgroundColour();
+    choices.backgroundColour = recommendation->background;
+    choices.textColour = *recommendation->textColourItem;
+    model_.setChoices(choices);
+    theme_.paintBackground(choices.backgroundColour, choices.buttonStyle);
 }
 
 void ThemeChoices::chooseButtonStyle(int item)
 {
     if (item < 1 || item > 6)
         return;
-    SettingsPage *page = window_.settingsPage;
-    if (buttonStyleGate && !buttonStyleGate(item)) {
-        page->buttonStyle->setCurrentIndex(0);
+    SettingsChoices choices = model_.choices();
+    if (!gate_.allows(GatedChoice::ButtonStyle, item)) {
+        choices.buttonStyle = 0;
+        model_.setChoices(choices);
         return;
     }
     const auto recommendation = buttonStyleRecommendation(item);
     if (!recommendation || !offerRecommendation())
         return;
-    {
-        const QSignalBlocker blocker(page->colour);
-        page->colour->setColour(recommendation->background);
-    }
-    theme_.applyBackgroundColour();
+    choices.backgroundColour = recommendation->background;
+    model_.setChoices(choices);
+    theme_.paintBackground(choices.backgroundColour, choices.buttonStyle);
 }

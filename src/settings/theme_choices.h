@@ -2,12 +2,10 @@
 
 #include <QObject>
 
-#include <functional>
-#include <optional>
-
-class MainWindow;
+class ChoiceGate;
 class Prompter;
-class Theme;
+class SettingsModel;
+class ThemeView;
 
 // What happens when the writer picks a top picture or a button style: the points gate first,
 // then the offer of a background colour that suits the choice. The choice itself is stored and
@@ -15,22 +13,16 @@ class Theme;
 class ThemeChoices : public QObject {
     Q_OBJECT
 public:
-    // A gate for combo item `item` of a box: true when the option may be used. The gate shows
-    // its own refusal.
-    using Gate = std::function<bool(int item)>;
-
-    ThemeChoices(MainWindow &window, Theme &theme, Prompter &prompter);
+    ThemeChoices(SettingsModel &model, ThemeView &theme, ChoiceGate &gate, Prompter &prompter);
 
     void chooseTopPicture(int item);
     void chooseButtonStyle(int item);
 
-    Gate topPictureGate;
-    Gate buttonStyleGate;
-
 private:
     bool offerRecommendation();
 
-    MainWindow &window_;
-    Theme &theme_;
+    SettingsModel &model_;
+    ThemeView &theme_;
+    ChoiceGate &gate_;
     Prompter &prompter_;
 };

@@ -1,52 +1,45 @@
 #include "statistics/statistics_controller.h"
 
-#include "app/main_window.h"
 #include "core/app_context.h"
-#include "core/session_state.h"
-#include "documents/editor_text.h"
-#include "documents/writing_mode.h"
-#include "settings/settings_page.h"
-#include "statistics/word_count_window.h"
+#include "core/url_opener.h"
+#include "documents/writing_session.h"
+#include "points/points_total.h"
+#include "settings/settings_model.h"
+#include "statistics/statistics_view.h"
 
-#include <QCheckBox>
-#include <QDesktopServices>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
+#include <QUrl>
 
-StatisticsController::StatisticsController(AppContext &context, SessionState &state, MainWindow &window,
-                                           WordCountWindow &wordCount, WritingMode &writing)
-    : openUrl([](const QUrl &url) { QDesktopServices::openUrl(url); })
-    , state_(state)
-    , window_(window)
-    , wordCount_(wordCount)
-    , writing_(writing)
+StatisticsController::StatisticsController(AppContext &context, const WritingSession &session,
+                                           const SettingsModel &choices, const PointsTotal &points,
+                                           StatisticsView &view)
+    : session_(session)
+    , choices_(choices)
+    , points_(points)
+    , view_(view)
+    , urls_(context.urls)
     , handler_(context.paths, context.clock)
 {
-    connect(window_.editor, &QPlainTextEdit::textChanged, this, &StatisticsController::updateStatistics);
-    connect(window_.settingsPage->recoveryButton, &QPushButton::clicked, this, &StatisticsController::openBackupFolder);
 }
 
 void StatisticsController::updateStatistics()
 {
     TextChange change;
-    change.editorText = editorText(*window_.editor);
-    change.title = window_.titleField->text();
-    change.pointsTotal = state_.pointsTotal;
-    change.autoBackup = window_.settingsPage->autoBackup->isChecked();
-    change.farewellText = writing_.showingFarewell();
-    change.documentOpened = state_.documentOpened;
+    change.editorText = view_.editorText();
+    change.title = session_.title();
+    change.pointsTotal = points_.value();
+    change.autoBackup = choices_.choices().autoBackup;
+    change.farewellText = session_.showingFarewell();
+    change.documentOpened = session_.documentOpened();
     const TextChangeOutcome outcome = handler_.handle(change);
-    window_.statusFields[0]->setText(outcome.statusText);
+    view_.showCountStatus(outcome.statusText);
     QString windowText = outcome.windowText;
     windowText.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    wordCount_.counts->setPlainText(windowText);
+    view_.showDetailedCounts(windowText);
 }
 
 void StatisticsController::openBackupFolder()
 {
     BackupCopy &backup = handler_.backup();
     backup.ensureBackupFolder();
-    openUrl(QUrl::fromLocalFile(backup.backupFolderPath()));
+    urls_.open(QUrl::fromLocalFile(backup.backupFolderPath()));
 }

@@ -3,36 +3,33 @@
 #include "statistics/text_change_handler.h"
 
 #include <QObject>
-#include <QUrl>
-
-#include <functional>
 
 struct AppContext;
-struct SessionState;
-class MainWindow;
-class WordCountWindow;
-class WritingMode;
+class PointsTotal;
+class SettingsModel;
+class StatisticsView;
+class UrlOpener;
+class WritingSession;
 
-// The editor's text-changed handler: reads the controls, lets the counting logic do its work
-// (counts, word-count window text, backup copy, daily marks) and writes the results back. Also the
-// recovery button that opens the backup folder.
+// The editor's text-changed handler: gathers what the counting logic needs (the text, the
+// session's title, the backup choice, the points total), lets it do its work (counts, word-count
+// window text, backup copy, daily marks) and shows the results. Also the recovery button that
+// opens the backup folder.
 class StatisticsController : public QObject {
     Q_OBJECT
 public:
-    StatisticsController(AppContext &context, SessionState &state, MainWindow &window, WordCountWindow &wordCount,
-                         WritingMode &writing);
+    StatisticsController(AppContext &context, const WritingSession &session, const SettingsModel &choices,
+                         const PointsTotal &points, StatisticsView &view);
 
     void updateStatistics();
     void openBackupFolder();
     TextChangeHandler &handler() { return handler_; }
 
-    // Hands a folder or web address to the desktop; tests record it instead.
-    std::function<void(const QUrl &)> openUrl;
-
 private:
-    SessionState &state_;
-    MainWindow &window_;
-    WordCountWindow &wordCount_;
-    WritingMode &writing_;
+    const WritingSession &session_;
+    const SettingsModel &choices_;
+    const PointsTotal &points_;
+    StatisticsView &view_;
+    UrlOpener &urls_;
     TextChangeHandler handler_;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/tool_command.h"
+#include "core/tool_command.h"
 
 // penmoor-tool stats [FILE]: reads the file (standard input without one) as the editor opens it and
 // prints the word-count window's seven lines, one per line, as the window shows them.

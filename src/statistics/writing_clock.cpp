@@ -1,23 +1,16 @@
 #include "statistics/writing_clock.h"
 
-#include "core/session_state.h"
-
-WritingClock::WritingClock(SessionState &state)
-    : state_(state)
-{
-}
-
 bool WritingClock::tick(bool writing)
 {
     if (!writing)
         return false;
-    if (++state_.writingSeconds == 60) {
-        state_.writingSeconds = 0;
-        ++state_.writingMinutes;
+    if (++seconds_ == 60) {
+        seconds_ = 0;
+        ++minutes_;
     }
-    if (state_.writingMinutes == 60) {
-        state_.writingMinutes = 0;
-        ++state_.writingHours;
+    if (minutes_ == 60) {
+        minutes_ = 0;
+        ++hours_;
     }
     return true;
 }
@@ -29,11 +22,11 @@ QString WritingClock::twoDigits(int value)
 
 QString WritingClock::statusText() const
 {
-    return QStringLiteral("你已经连续书写：") + twoDigits(state_.writingHours) + QLatin1Char(':')
-        + twoDigits(state_.writingMinutes) + QLatin1Char(':') + twoDigits(state_.writingSeconds);
+    return QStringLiteral("你已经连续书写：") + twoDigits(hours_) + QLatin1Char(':') + twoDigits(minutes_)
+        + QLatin1Char(':') + twoDigits(seconds_);
 }
 
 bool WritingClock::hourReached() const
 {
-    return state_.writingHours >= 1;
+    return hours_ >= 1;
 }

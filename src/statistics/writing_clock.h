@@ -2,14 +2,10 @@
 
 #include <QString>
 
-struct SessionState;
-
 // The writing time of a run: one second for every tick of the one-second timer while writing mode
 // is on. Ticks are counted, not the clock read, so a tick the busy program drops is not made up.
 class WritingClock {
 public:
-    explicit WritingClock(SessionState &state);
-
     // One tick. Returns true when writing mode is on and the time went on.
     bool tick(bool writing);
 
@@ -22,5 +18,7 @@ public:
     static QString twoDigits(int value);
 
 private:
-    SessionState &state_;
+    int seconds_ = 0;
+    int minutes_ = 0;
+    int hours_ = 0;
 };

@@ -3,7 +3,9 @@
 #include "aids/agreement_window.h"
 #include "app/application.h"
 #include "app/main_window.h"
+#include "documents/document_flows.h"
 #include "platform/global_hotkeys.h"
+#include "points/points_total.h"
 #include "settings/settings_controller.h"
 #include "statistics/word_count_window.h"
 #include "support/test_context.h"
@@ -51,6 +53,7 @@ class AppHarness {
 public:
     explicit AppHarness(TestContext &ctx, std::optional<QString> commandLine = std::nullopt)
         : app(std::make_unique<Application>(ctx.context(), hotkeys, std::move(commandLine)))
+        , openedUrls(ctx.urls().opened)
     {
         QObject::connect(app.get(), &Application::finished, [this](int code) { exitCode = code; });
         // The agreement is the real window, answered here instead of in a modal loop.
@@ -60,7 +63,6 @@ public:
             ++agreementsShown;
             return refuseAgreement;
         };
-        app->openUrl = [this](const QUrl &url) { openedUrls << url; };
     }
 
     void start()
@@ -87,5 +89,5 @@ public:
     int agreementsShown = 0;
     bool refuseAgreement = false;
     QString agreementEditorText;  // what the editor held when the agreement opened
-    QList<QUrl> openedUrls;
+    const QList<QUrl> &openedUrls;
 };

@@ -61,7 +61,7 @@ public:
         if (commandLineName && !commandLineBytes.isNull())
             put(*commandLineName, commandLineBytes);
         harness = std::make_unique<AppHarness>(ctx, commandLineName ? std::optional(path(*commandLineName)) : std::nullopt);
-        flows().openWav = [this](const QString &wav) { played << wav; };
+        QObject::connect(&flows(), &DocumentFlows::wavOpened, [this](const QString &wav) { played << wav; });
     }
 
     void start()
@@ -80,7 +80,7 @@ public:
 
     MainWindow &w() { return harness->window(); }
     StartMenu &menu() { return *w().startMenu; }
-    SessionState &state() { return harness->app->state(); }
+    WritingSession &session() { return harness->app->session(); }
     DocumentFlows &flows() { return harness->app->documentFlows(); }
     ScriptedPrompter &prompter() { return ctx.prompter(); }
     QString editorText() { return w().editor->toPlainText(); }
@@ -208,7 +208,7 @@ TEST(DocumentFlows, ANewDocumentIsEncryptedExactlyWhenItsPathHoldsDotQmf)
         }
         EXPECT_FALSE(run.writing()) << str(c.name);
         EXPECT_EQ(run.editorText(), WritingMode::kFarewellText);
-        EXPECT_TRUE(run.state().documentPassword.isEmpty());
+        EXPECT_TRUE(run.session().password().isEmpty());
         EXPECT_TRUE(run.prompter().scriptDone());
     }
 }
@@ -255,7 +255,7 @@ TEST(DocumentFlows, SavingAnOpenedDocumentAsksWhetherToOverwrite)
         EXPECT_EQ(run.writing(), c.then == Then::StillWriting) << c.name;
         if (c.then == Then::StillWriting) {
             EXPECT_EQ(run.editorText(), QStringLiteral("旧文\n第二行新增"));
-            EXPECT_EQ(run.state().openedFilePath, run.path(QStringLiteral("稿.txt")));
+            EXPECT_EQ(run.session().openedFilePath(), run.path(QStringLiteral("稿.txt")));
         }
         EXPECT_TRUE(run.prompter().scriptDone()) << c.name;
     }
@@ -321,16 +321,16 @@ TEST(DocumentFlows, TheOpenCommandTakesTxtQmfAndWavAndIgnoresTheRest)
         EXPECT_TRUE(request.defaultSuffix.isEmpty());
         EXPECT_TRUE(run.prompter().scriptDone()) << str(c.name);
         EXPECT_TRUE(run.prompter().texts().isEmpty()) << str(c.name);
-        EXPECT_TRUE(run.state().documentOpened) << str(c.name);
+        EXPECT_TRUE(run.session().documentOpened()) << str(c.name);
         EXPECT_EQ(run.writing(), c.expected == Then::Writing) << str(c.name);
         EXPECT_EQ(run.played, c.expected == Then::Played ? QStringList{run.path(c.name)} : QStringList()) << str(c.name);
         if (c.expected == Then::Writing) {
             EXPECT_EQ(run.w().titleField->text(), c.title);
             EXPECT_EQ(run.editorText(), c.text) << str(c.name);
-            EXPECT_EQ(run.state().openedFilePath, run.path(c.name));
+            EXPECT_EQ(run.session().openedFilePath(), run.path(c.name));
         } else {
             EXPECT_EQ(run.editorText(), welcome) << str(c.name);
-            EXPECT_TRUE(run.state().openedFilePath.isEmpty());
+            EXPECT_TRUE(run.session().openedFilePath().isEmpty());
         }
         EXPECT_EQ(run.qmfStamp(), c.name.endsWith(QStringLiteral(".qmf")) ? kToday : QString()) << str(c.name);
     }
@@ -340,7 +340,7 @@ TEST_F(DocumentFlowsTest, ACancelledOpenDialogStillMarksTheDocumentOpened)
 {
     run.prompter().script(Cancelled{});
     run.menu().openFile->trigger();
-    EXPECT_TRUE(run.state().documentOpened);
+    EXPECT_TRUE(run.session().documentOpened());
     EXPECT_FALSE(run.writing());
 }
 
@@ -357,7 +357,7 @@ TEST_F(DocumentFlowsTest, TheOpenCommandRefusesADocumentWhileWriting)
         EXPECT_EQ(run.prompter().last().caption, QStringLiteral("Penmoor"));
         EXPECT_EQ(run.editorText(), QStringLiteral("正在写\n别动"));
         EXPECT_EQ(run.w().titleField->text(), QStringLiteral("正在写"));
-        EXPECT_TRUE(run.state().openedFilePath.isEmpty());
+        EXPECT_TRUE(run.session().openedFilePath().isEmpty());
         EXPECT_TRUE(run.writing());
     }
 }
@@ -399,17 +399,17 @@ TEST(DocumentFlows, DroppedFilesOpenPlayOrAreRefusedInAndOutOfWritingMode)
 
         EXPECT_EQ(run.prompter().texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message}) << name;
         EXPECT_TRUE(run.prompter().scriptDone()) << name;
-        EXPECT_TRUE(run.state().documentOpened) << name;
+        EXPECT_TRUE(run.session().documentOpened()) << name;
         EXPECT_EQ(run.played, c.played ? QStringList{run.path(c.name)} : QStringList()) << name;
         if (!c.openedText.isNull()) {
             EXPECT_TRUE(run.writing()) << name;
             EXPECT_EQ(run.editorText(), c.openedText) << name;
             EXPECT_EQ(run.w().titleField->text(), QStringLiteral("x"));
-            EXPECT_EQ(run.state().openedFilePath, run.path(c.name));
+            EXPECT_EQ(run.session().openedFilePath(), run.path(c.name));
         } else {
             EXPECT_EQ(run.writing(), c.whileWriting) << name;
             EXPECT_EQ(run.editorText(), before) << name;
-            EXPECT_TRUE(run.state().openedFilePath.isEmpty()) << name;
+            EXPECT_TRUE(run.session().openedFilePath().isEmpty()) << name;
         }
         EXPECT_EQ(run.qmfStamp(), c.name == QStringLiteral("x.qmf") && !c.whileWriting ? kToday : QString()) << name;
     }
@@ -426,7 +426,7 @@ TEST_F(DocumentFlowsTest, EachFileOfAMultipleDropIsHandledOnItsOwn)
                                                    QStringLiteral("正在编辑文本呢，一心不能二用哦，赶紧保存再试吧")}));
     EXPECT_EQ(run.played, QStringList{run.path(QStringLiteral("二.wav"))});
     EXPECT_EQ(run.editorText(), QStringLiteral("三"));
-    EXPECT_EQ(run.state().openedFilePath, run.path(QStringLiteral("三.txt")));
+    EXPECT_EQ(run.session().openedFilePath(), run.path(QStringLiteral("三.txt")));
 }
 
 TEST(DocumentFlows, AQmfOpensUnderWhateverPasswordIsGivenAndIsMarkedUsed)
@@ -581,7 +581,7 @@ TEST(DocumentFlows, AFailedWriteKeepsTheOriginalTheTextAndWritingMode)
         EXPECT_TRUE(run.editorText().endsWith(QStringLiteral("续写"))) << str(run.editorText());
         if (c.doc == Doc::Opened) {
             EXPECT_EQ(run.bytesOf(QStringLiteral("书.moved/稿.txt")), original);
-            EXPECT_EQ(run.state().openedFilePath, target);
+            EXPECT_EQ(run.session().openedFilePath(), target);
         } else {
             EXPECT_TRUE(QFileInfo(target).isDir());
         }
@@ -687,7 +687,7 @@ TEST(DocumentFlows, AFileTooLargeForTheEditorIsRefusedWithAMessage)
             EXPECT_EQ(run.prompter().texts(), QStringList{c.message}) << c.name << int(way);
             EXPECT_FALSE(run.writing()) << c.name << int(way);
             EXPECT_EQ(run.editorText(), WritingMode::welcomeText()) << c.name << int(way);
-            EXPECT_TRUE(run.state().openedFilePath.isEmpty()) << c.name << int(way);
+            EXPECT_TRUE(run.session().openedFilePath().isEmpty()) << c.name << int(way);
             EXPECT_EQ(run.qmfStamp(), QString()) << c.name << int(way);
         }
     }
@@ -727,8 +727,8 @@ TEST(DocumentFlows, TheCommandLineDecryptsAQmfPlaysAWavAndReadsTheRestAsText)
         EXPECT_EQ(run.editorText(), c.text) << str(c.name);
         EXPECT_EQ(run.w().titleField->text(), c.title) << str(c.name);
         EXPECT_EQ(run.qmfStamp(), c.name == QStringLiteral("c.qmf") ? kToday : QString()) << str(c.name);
-        EXPECT_EQ(run.state().openedFilePath, run.path(c.name));
-        EXPECT_TRUE(run.state().documentOpened);
+        EXPECT_EQ(run.session().openedFilePath(), run.path(c.name));
+        EXPECT_TRUE(run.session().documentOpened());
 
         // Saved back unchanged with 是, the file is as it was (the qmf under the same password).
         run.prompter().clear();

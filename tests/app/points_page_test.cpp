@@ -61,13 +61,13 @@ TEST(PointsPage, FirstStartPaysTheStartAndAgreementTasksOnce)
     QTest::mouseClick(page->refreshTasksButton, Qt::LeftButton);
     EXPECT_EQ(page->pointsLabel->text(), QStringLiteral("当前积分： 12"));
     EXPECT_EQ(rows(page->taskList), first);
-    EXPECT_EQ(run.app->state().pointsTotal, 12);
+    EXPECT_EQ(run.app->pointsTotal().value(), 12);
 
     // F8 shows the page without paying or rebuilding anything.
     run.window().startMenu->settings->trigger();
-    run.hotkeys.press(run.app->state().settingsHotkeyId);
+    run.hotkeys.press(run.app->settingsHotkeyId());
     EXPECT_TRUE(page->isVisible());
-    EXPECT_EQ(run.app->state().pointsTotal, 12);
+    EXPECT_EQ(run.app->pointsTotal().value(), 12);
 }
 
 TEST(PointsPage, ATitleWithAColourAndANegativeTotalThatKeepsTheLabel)
@@ -128,7 +128,7 @@ TEST(PointsPage, EveryGatedChoiceRefusesBelowItsThresholdAndResetsTheBox)
 
         // One point more and the choice passes to the recommendation question (or to nothing).
         storeTotal(ctx, c.below + 1);
-        run.app->state().pointsTotal = c.below + 1;
+        run.app->pointsTotal().setValue(c.below + 1);
         ctx.prompter().clear();
         const bool recommends = QByteArray(c.box) == "顶图类型" || c.item == 1 || c.item >= 5;
         if (recommends)

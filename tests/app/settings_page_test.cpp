@@ -90,7 +90,7 @@ TEST_F(SettingsPageTest, HoldsEveryControlWithItsCaptionAndDesignedState)
 TEST_F(SettingsPageTest, TheMenuOpensAndClosesThePageOnItsFirstTabAndRefreshesTheTasks)
 {
     int refreshes = 0;
-    run.app->settingsController().refreshTaskBoard = [&] { ++refreshes; };
+    QObject::connect(&run.app->settingsController(), &SettingsController::settingsPageOpened, [&] { ++refreshes; });
     page().tabs->setCurrentIndex(SettingsPage::SupportTab);
     run.window().startMenu->settings->trigger();
     EXPECT_TRUE(page().isVisible());

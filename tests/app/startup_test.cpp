@@ -241,8 +241,8 @@ TEST(StartUp, AFileNamedOnTheCommandLineOpensInWritingMode)
             EXPECT_EQ(title, c.title);
         EXPECT_FALSE(run.window().titleField->isEnabled());
         EXPECT_EQ(run.window().editor->toPlainText(), c.text);
-        EXPECT_TRUE(run.app->state().documentOpened);
-        EXPECT_EQ(run.app->state().openedFilePath, c.path);
+        EXPECT_TRUE(run.app->session().documentOpened());
+        EXPECT_EQ(run.app->session().openedFilePath(), c.path);
     }
 }
 
@@ -282,7 +282,7 @@ TEST(StartUp, LinkButtonsHandTheirAddressesToTheDesktop)
     TestContext ctx;
     AppHarness run(ctx);
     run.start();
-    run.app->settingsController().showSettingsPage(SettingsPage::SupportTab);
+    run.app->settingsController().showSettingsPage(SettingsTab::Support);
     auto *help = run.find<QPushButton>(QStringLiteral("使用帮助按钮"));
     QTest::mouseClick(help, Qt::LeftButton);
     auto *mail = run.find<QPushButton>(QStringLiteral("超级链接框1"));
@@ -301,10 +301,10 @@ TEST(StartUp, RegistersBothHotkeysAndAnswersThem)
     ASSERT_EQ(run.hotkeys.keys, (QList<int>{Qt::Key_F8, Qt::Key_F12}));
     SettingsPage *page = run.window().settingsPage;
     page->tabs->setCurrentIndex(SettingsPage::SupportTab);
-    run.hotkeys.press(run.app->state().settingsHotkeyId);
+    run.hotkeys.press(run.app->settingsHotkeyId());
     EXPECT_TRUE(page->isVisible());
     EXPECT_EQ(page->tabs->currentIndex(), int(SettingsPage::SupportTab));
-    run.hotkeys.press(run.app->state().clearHotkeyId);
+    run.hotkeys.press(run.app->clearHotkeyId());
     EXPECT_EQ(ctx.prompter().texts(), QStringList{QStringLiteral("还没有开始书写")});
 }
 

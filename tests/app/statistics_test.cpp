@@ -52,10 +52,10 @@ TEST_F(StatisticsTest, EveryChangeUpdatesTheCountsAndTheWordCountWindow)
 
 TEST_F(StatisticsTest, ANegativeTotalShowsTheGateTextInsteadOfTheCounts)
 {
-    run.app->state().pointsTotal = -1;
+    run.app->pointsTotal().setValue(-1);
     QTest::mouseClick(w().startButton, Qt::LeftButton);
     EXPECT_EQ(run.app->wordCountWindow().counts->toPlainText(), QStringLiteral("您需要积分达到0点才能有资格使用详细的文字统计"));
-    run.app->state().pointsTotal = 0;
+    run.app->pointsTotal().setValue(0);
     typeText(w().editor, QStringLiteral("字"));
     EXPECT_TRUE(run.app->wordCountWindow().counts->toPlainText().startsWith(QStringLiteral("字数统计\n")));
 }
@@ -95,16 +95,15 @@ TEST_F(StatisticsTest, DailyMarksComeFromNewTextsOnly)
     EXPECT_EQ(settings.read(QStringLiteral("软件设置"), QStringLiteral("1000字")), dayStamp(QDate(2026, 12, 11)));
 
     settings.writeText(QStringLiteral("软件设置"), QStringLiteral("1000字"), QString());
-    run.app->state().documentOpened = true;
+    run.app->session().setDocumentOpened(true);
     typeText(w().editor, QStringLiteral("字"));
     EXPECT_EQ(settings.read(QStringLiteral("软件设置"), QStringLiteral("1000字")), QByteArray());
 }
 
 TEST_F(StatisticsTest, TheRecoveryButtonCreatesAndOpensTheBackupFolder)
 {
-    QList<QUrl> opened;
-    statistics().openUrl = [&](const QUrl &url) { opened << url; };
-    run.app->settingsController().showSettingsPage(SettingsPage::AppCentreTab);
+    const QList<QUrl> &opened = ctx.urls().opened;
+    run.app->settingsController().showSettingsPage(SettingsTab::AppCentre);
     QTest::mouseClick(w().settingsPage->recoveryButton, Qt::LeftButton);
     EXPECT_TRUE(QDir(ctx.programFile(QStringLiteral("备份"))).exists());
     ASSERT_EQ(opened.size(), 1);

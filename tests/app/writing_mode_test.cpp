@@ -87,7 +87,9 @@ TEST_F(WritingModeTest, EnterInTheTitleFieldStartsWritingUnderTheTypedTitle)
 TEST_F(WritingModeTest, StoppingWritingRunsTheSaveFlowAndResetsTheHint)
 {
     int saves = 0;
-    run.app->writingMode().saveDocument = [&] { ++saves; };
+    QObject::connect(&run.app->writingMode(), &WritingMode::saveRequested, [&] { ++saves; });
+    // The save dialog of the real flow is closed.
+    ctx.prompter().script(ScriptedPrompter::Cancelled{});
     QTest::mouseClick(w().startButton, Qt::LeftButton);
     w().hintLabel->setText(QStringLiteral("日记时间："));
     QTest::mouseClick(w().startButton, Qt::LeftButton);
@@ -199,14 +201,14 @@ TEST_F(WritingModeTest, ClearingAsksTwiceAndEitherCancelKeepsEverything)
         expectWriting(true);
     }
 
-    run.app->state().openedFilePath = QStringLiteral("/somewhere/a.txt");
-    run.app->state().documentOpened = true;
-    run.app->state().documentPassword = "pw";
+    run.app->session().setOpenedFilePath(QStringLiteral("/somewhere/a.txt"));
+    run.app->session().setDocumentOpened(true);
+    run.app->session().setPassword("pw");
     clearBothConfirmed();
     expectWriting(false);
     EXPECT_EQ(w().editor->toPlainText(), QStringLiteral("感谢您的使用"));
     EXPECT_TRUE(w().titleField->text().isEmpty());
-    EXPECT_TRUE(run.app->state().openedFilePath.isEmpty());
-    EXPECT_FALSE(run.app->state().documentOpened);
-    EXPECT_TRUE(run.app->state().documentPassword.isEmpty());
+    EXPECT_TRUE(run.app->session().openedFilePath().isEmpty());
+    EXPECT_FALSE(run.app->session().documentOpened());
+    EXPECT_TRUE(run.app->session().password().isEmpty());
 }

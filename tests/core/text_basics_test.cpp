@@ -1,4 +1,4 @@
-#include "app/command_line.h"
+#include "platform/command_line.h"
 #include "core/day_stamp.h"
 #include "core/line_counter.h"
 #include "documents/generated_titles.h"

@@ -1,5 +1,5 @@
 #include "core/gbk_codec.h"
-#include "core/session_state.h"
+#include "documents/document_key.h"
 #include "documents/document_codec.h"
 #include "documents/text_cipher.h"
 
@@ -69,15 +69,14 @@ TEST(CipherToolCommand, EncryptsAsTheProgramDoesAndDecryptsBack)
         const ToolRun encryptRun = runTool(encryptArgs);
         ASSERT_EQ(encryptRun.exitCode, 0) << c.name << ' ' << encryptRun.err.toStdString();
 
-        SessionState session;
-        session.documentPassword = GbkCodec::encode(c.password);
-        const QByteArray key = session.documentKey();
+        const QByteArray password = GbkCodec::encode(c.password);
+        const QByteArray key = documentKey(password);
         const QByteArray cipher = contentOf(encrypted);
         EXPECT_EQ(cipher, encryptText(plain, key)) << c.name;
         EXPECT_EQ(cipher, DocumentCodec::encode(text, DocumentFormat::encryptedDocument(), key)) << c.name;
         // The terminal hands the password over as UTF-8; keyed as such it would be another key.
-        if (session.documentPassword != c.password.toUtf8()) {
-            EXPECT_NE(cipher, encryptText(plain, QByteArray(SessionState::kKeyPrefix) + c.password.toUtf8())) << c.name;
+        if (password != c.password.toUtf8()) {
+            EXPECT_NE(cipher, encryptText(plain, QByteArray(kFixedKeyText) + c.password.toUtf8())) << c.name;
         }
 
         QStringList decryptArgs{QStringLiteral("decrypt"), encrypted, decrypted};

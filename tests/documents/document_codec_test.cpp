@@ -1,5 +1,5 @@
 #include "core/gbk_codec.h"
-#include "core/session_state.h"
+#include "documents/document_key.h"
 #include "documents/document_codec.h"
 #include "documents/text_cipher.h"
 
@@ -93,9 +93,7 @@ TEST(DocumentCodec, EncodesInTheFormat)
 
 TEST(DocumentCodec, EncryptedDocumentsAreTheCipherOfGbkWithCrLf)
 {
-    SessionState session;
-    session.documentPassword = GbkCodec::encode(u"密码");
-    const QByteArray key = session.documentKey();
+    const QByteArray key = documentKey(GbkCodec::encode(u"密码"));
     ASSERT_EQ(key, QByteArray("kfr571630829") + QByteArray::fromHex("c3dcc2eb"));
 
     const QString text = QStringLiteral("第一章\n风起。");
@@ -121,8 +119,8 @@ TEST(DocumentCodec, EncryptedDocumentsAreTheCipherOfGbkWithCrLf)
 
 TEST(DocumentCodec, AWrongPasswordGivesOtherTextCutAtItsFirstZeroByte)
 {
-    const QByteArray right = QByteArray(SessionState::kKeyPrefix) + "right";
-    const QByteArray wrong = QByteArray(SessionState::kKeyPrefix) + "wrong";
+    const QByteArray right = QByteArray(kFixedKeyText) + "right";
+    const QByteArray wrong = QByteArray(kFixedKeyText) + "wrong";
     QString text;
     while (text.size() < 6000)
         text += QStringLiteral("他说：“走吧。”abc123\n");

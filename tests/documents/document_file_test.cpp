@@ -1,5 +1,5 @@
 #include "core/gbk_codec.h"
-#include "core/session_state.h"
+#include "documents/document_key.h"
 #include "documents/document_file.h"
 #include "documents/text_cipher.h"
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-const QByteArray kKey = QByteArray(SessionState::kKeyPrefix) + QByteArray::fromHex("c3dcc2eb");  // 密码
+const QByteArray kKey = QByteArray(kFixedKeyText) + QByteArray::fromHex("c3dcc2eb");  // 密码
 
 QByteArray contentOf(const QString &path)
 {
@@ -85,10 +85,10 @@ TEST(DocumentFile, EncryptedDocumentsRoundTripThroughTheirFile)
     EXPECT_FALSE(opened.document.truncatedAtZeroByte);
     EXPECT_TRUE(documentFileMatches(path, text, opened.document.format, kKey));
     EXPECT_FALSE(documentFileMatches(path, text + u'!', opened.document.format, kKey));
-    EXPECT_FALSE(documentFileMatches(path, text, opened.document.format, QByteArray(SessionState::kKeyPrefix)));
+    EXPECT_FALSE(documentFileMatches(path, text, opened.document.format, QByteArray(kFixedKeyText)));
 
     // Opened with a wrong password and left alone, the garbled document needs no saving.
-    const QByteArray wrongKey = QByteArray(SessionState::kKeyPrefix) + "x";
+    const QByteArray wrongKey = QByteArray(kFixedKeyText) + "x";
     const DocumentReadResult garbled = readEncryptedDocumentFile(path, wrongKey);
     EXPECT_NE(garbled.document.text, text);
     EXPECT_TRUE(documentFileMatches(path, garbled.document.text, garbled.document.format, wrongKey));

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QByteArray kPrefix(SessionState::kKeyPrefix);
+const QByteArray kPrefix(kFixedKeyText);
 
 ProfileStore workingIni(TestContext &test)
 {

@@ -1,14 +1,13 @@
 #include "core/atomic_file.h"
 #include "core/gbk_codec.h"
+#include "settings/settings_model.h"
 #include "settings/status_tips.h"
 #include "settings/tip_picker.h"
+#include "settings/tip_view.h"
 #include "support/test_context.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -32,14 +31,32 @@ public:
     std::function<void()> whileOpen;
 };
 
+// The tip field as plain text.
+class FakeTipView : public TipView {
+public:
+    void showTip(const QString &tip) override { text = tip; }
+    void startTipTimer(int) override {}
+    void stopTipTimer() override {}
+    QString text = kInitial;
+};
+
+// The tip kind is the settings model's choice.
+class TipKind {
+public:
+    explicit TipKind(SettingsModel &model) : model_(model) {}
+    void setCurrentIndex(int kind)
+    {
+        SettingsChoices choices = model_.choices();
+        choices.tipKind = kind;
+        model_.setChoices(choices);
+    }
+
+private:
+    SettingsModel &model_;
+};
+
 class StatusTipsTest : public ::testing::Test {
 protected:
-    StatusTipsTest()
-    {
-        kindBox.addItems({QStringLiteral("中国地理历史"), QStringLiteral("励志名言警句"), QStringLiteral("你我共同打造"),
-                          QStringLiteral("自定义文本")});
-        tipField.setText(kInitial);
-    }
     QString customPath() const { return ctx.programFile(QStringLiteral("自定义.txt")); }
     void putCustom(const QString &text)
     {
@@ -48,11 +65,11 @@ protected:
 
     TestContext ctx;
     HookPrompter prompter;
-    QComboBox kindBox;
-    QLabel tipField;
-    QTimer timer;
+    SettingsModel model;
+    TipKind kindBox{model};
+    FakeTipView tipField;
     TipPicker picker{ctx.programDir(), ctx.random(), [] { return GbkCodec::encode(u"李四"); }};
-    StatusTips tips{&kindBox, &tipField, &timer, prompter, picker};
+    StatusTips tips{model, tipField, prompter, picker};
 };
 
 TEST_F(StatusTipsTest, ShowsTheChosenKind)
@@ -71,16 +88,9 @@ TEST_F(StatusTipsTest, ShowsTheChosenKind)
         if (c.drawn > 0)
             ctx.random().script(c.drawn);
         tips.showNextTip();
-        EXPECT_EQ(tipField.text(), c.shown);
+        EXPECT_EQ(tipField.text, c.shown);
     }
     EXPECT_TRUE(prompter.records().empty());
-}
-
-TEST_F(StatusTipsTest, TimerTickShowsTheNextTip)
-{
-    kindBox.setCurrentIndex(2);
-    ASSERT_TRUE(QMetaObject::invokeMethod(&timer, "timeout", Qt::DirectConnection));
-    EXPECT_EQ(tipField.text(), QStringLiteral("本软件由李四与Corvane共同打造"));
 }
 
 TEST_F(StatusTipsTest, FirstCustomTipAsksOnceAndReadsAfterTheMessage)
@@ -94,7 +104,7 @@ TEST_F(StatusTipsTest, FirstCustomTipAsksOnceAndReadsAfterTheMessage)
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("您是第一次使用自定义小提示功能，请找到本软件所在文件夹的 自定义.txt 文件并修改"));
     EXPECT_EQ(prompter.last().buttons, PromptButtons::Ok);
-    EXPECT_EQ(tipField.text(), QStringLiteral("小提示：自己的一条"));
+    EXPECT_EQ(tipField.text, QStringLiteral("小提示：自己的一条"));
 
     tips.showNextTip();
     EXPECT_EQ(prompter.records().size(), 1u);
@@ -110,7 +120,7 @@ TEST_F(StatusTipsTest, TickDuringTheMessageAsksNothingMore)
     };
     tips.showNextTip();
     EXPECT_EQ(prompter.records().size(), 1u);
-    EXPECT_EQ(tipField.text(),
+    EXPECT_EQ(tipField.text,
               QStringLiteral("小提示：您还没有添加自定义信息，请到客户端所在目录找到自定义.txt文件，文件内容为小提示的内容。一行一条"));
 }
 
@@ -135,12 +145,12 @@ TEST_F(StatusTipsTest, NothingToShowKeepsTheField)
         {"empty_custom_file", 3, QStringLiteral("")},
     };
     for (const auto &c : cases) {
-        tipField.setText(QStringLiteral("日记模式"));
+        tipField.showTip(QStringLiteral("日记模式"));
         if (c.kind == 3)
             putCustom(c.file);
         kindBox.setCurrentIndex(c.kind);
         tips.showNextTip();
-        EXPECT_EQ(tipField.text(), QStringLiteral("日记模式")) << c.name;
+        EXPECT_EQ(tipField.text, QStringLiteral("日记模式")) << c.name;
     }
     EXPECT_TRUE(prompter.records().empty());
 }
@@ -150,12 +160,12 @@ TEST_F(StatusTipsTest, UnwritableFolderAsksAtEveryTick)
     const QString blocker = QDir(ctx.workingDir()).filePath(QStringLiteral("not-a-folder"));
     ASSERT_TRUE(writeFileAtomically(blocker, "x").ok);
     TipPicker blocked(blocker, ctx.random(), [] { return QByteArray(); });
-    StatusTips blockedTips(&kindBox, &tipField, nullptr, prompter, blocked);
+    StatusTips blockedTips(model, tipField, prompter, blocked);
     kindBox.setCurrentIndex(3);
     blockedTips.showNextTip();
     blockedTips.showNextTip();
     EXPECT_EQ(prompter.texts().size(), 2);
-    EXPECT_EQ(tipField.text(), kInitial);
+    EXPECT_EQ(tipField.text, kInitial);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TestContext::TestContext()
 
 TestContext::TestContext(const QDateTime &now)
     : clock_(now)
-    , context_{AppPaths{}, clock_, prompter_, random_}
+    , context_{AppPaths{}, clock_, prompter_, random_, urls_}
 {
     QDir root(root_.path());
     root.mkdir(QStringLiteral("program"));

@@ -3,6 +3,7 @@
 #include "core/app_context.h"
 #include "core/clock.h"
 #include "core/random_source.h"
+#include "core/url_opener.h"
 #include "support/scripted_prompter.h"
 
 #include <QTemporaryDir>
@@ -31,6 +32,13 @@ private:
     quint64 ticks_ = 0;
 };
 
+// Keeps every address it is asked to open.
+class RecordingUrlOpener : public UrlOpener {
+public:
+    void open(const QUrl &url) override { opened << url; }
+    QList<QUrl> opened;
+};
+
 // A program folder and a working folder in a fresh temporary directory, a fixed clock (Friday
 // 11 December 2026, 09:05:07 unless told otherwise) and a scripted prompter.
 class TestContext {
@@ -42,6 +50,7 @@ public:
     FixedClock &clock() { return clock_; }
     ScriptedPrompter &prompter() { return prompter_; }
     FixedRandom &random() { return random_; }
+    RecordingUrlOpener &urls() { return urls_; }
     const QString &programDir() const { return context_.paths.programDir; }
     const QString &workingDir() const { return context_.paths.workingDir; }
     QString programFile(const QString &name) const { return context_.paths.programFile(name); }
@@ -51,6 +60,7 @@ private:
     FixedClock clock_;
     ScriptedPrompter prompter_;
     FixedRandom random_;
+    RecordingUrlOpener urls_;
     AppContext context_;
 };
 

@@ -1,12 +1,10 @@
-#include "settings/theme.h"
+#include "app/theme.h"
 
 #include "app/main_window.h"
 #include "platform/colour_value.h"
 #include "settings/button_styles.h"
-#include "settings/colour_picker.h"
 #include "settings/settings_page.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -57,9 +55,8 @@ void Theme::setFrameTextColour(quint32 colour)
     }
 }
 
-void Theme::applyBackgroundColour()
+void Theme::paintBackground(quint32 colour, int buttonStyle)
 {
-    const quint32 colour = window_.settingsPage->colour->colour();
     setWindowBackground(colour);
     setEditorColours(colour, editorText_);
     // The settings page takes the background and text colours; its own frame keeps it apart
@@ -80,35 +77,19 @@ void Theme::applyBackgroundColour()
                        "QPushButton#保存设置 { background: %1; color: %2; border: 1px solid #909090; }"
                        "QPushButton#保存设置:focus { background: %1; color: %2; border: 1px solid %2; }")
             .arg(cssColour(colour), cssColour(settingsText_)));
-    applyButtonStyle();
+    paintButtonStyle(buttonStyle);
 }
 
-void Theme::applyTextColour()
+void Theme::paintTextColour(quint32 text, quint32 background, int buttonStyle)
 {
-    QComboBox *box = window_.settingsPage->textColour;
-    const auto apply = [this](quint32 text) {
-        setEditorColours(editorBackground_, text);
-        setFrameTextColour(text);
-        settingsText_ = text;
-        applyBackgroundColour();
-    };
-    if (box->currentIndex() == 0) {
-        if (textColourGate && !textColourGate(0))
-            box->setCurrentIndex(0);
-        else
-            apply(0xFFFFFF);
-    }
-    if (box->currentIndex() == 1) {
-        if (textColourGate && !textColourGate(1))
-            box->setCurrentIndex(0);
-        else
-            apply(0x000000);
-    }
+    setEditorColours(editorBackground_, text);
+    setFrameTextColour(text);
+    settingsText_ = text;
+    paintBackground(background, buttonStyle);
 }
 
-void Theme::applyTopPicture()
+void Theme::paintTopPicture(int item)
 {
-    const int item = window_.settingsPage->topPicture->currentIndex();
     if (item < 0 || item > 6)
         return;
     // One picture for each of items 1 to 6, in the combo box's order.
@@ -123,9 +104,9 @@ void Theme::applyTopPicture()
     window_.topBand->lower();
 }
 
-void Theme::applyButtonStyle()
+void Theme::paintButtonStyle(int item)
 {
-    const auto style = buttonStyleColours(window_.settingsPage->buttonStyle->currentIndex(), editorBackground_, editorText_);
+    const auto style = buttonStyleColours(item, editorBackground_, editorText_);
     if (!style)
         return;
     window_.titleField->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid #808080; }")
@@ -138,13 +119,13 @@ void Theme::applyButtonStyle()
                  cssColour(style->buttonText)));
 }
 
-void Theme::showDiaryColours(quint32 background, quint32 text)
+void Theme::paintDiaryColours(quint32 background, quint32 text)
 {
     setWindowBackground(background);
     setEditorColours(background, text);
 }
 
-void Theme::setEditorAndHintTextColour(quint32 text)
+void Theme::paintEditorAndHintText(quint32 text)
 {
     setEditorColours(editorBackground_, text);
     QPalette palette = window_.hintLabel->palette();

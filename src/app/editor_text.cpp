@@ -1,4 +1,4 @@
-#include "documents/editor_text.h"
+#include "app/editor_text.h"
 
 #include <QPlainTextEdit>
 #include <QTextDocument>

@@ -1,0 +1,29 @@
+#include "documents/writing_session.h"
+
+#include "documents/document_key.h"
+
+void WritingSession::setMode(SessionMode mode)
+{
+    if (mode == mode_)
+        return;
+    mode_ = mode;
+    Q_EMIT modeChanged(mode_);
+}
+
+void WritingSession::setOpenedContent(const DocumentFormat &format, bool truncatedAtZeroByte)
+{
+    openedFormat_ = format;
+    openedFileTruncated_ = truncatedAtZeroByte;
+}
+
+QByteArray WritingSession::documentKey() const
+{
+    return ::documentKey(password_);
+}
+
+void WritingSession::forgetDocument()
+{
+    openedFilePath_.clear();
+    documentOpened_ = false;
+    password_.clear();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "documents/document_format.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+// What the writer is doing: nothing (the editor is locked), writing, or writing a diary.
+enum class SessionMode { Idle, Writing, Diary };
+
+// The one owner of the writing session's state: the mode, the title the text is written under,
+// and the document the editor holds (its file, how it lies there, the password it was opened or
+// saved with). Controllers change it; whoever shows the mode listens to modeChanged.
+class WritingSession : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    SessionMode mode() const { return mode_; }
+    bool isWriting() const { return mode_ != SessionMode::Idle; }
+    bool isDiary() const { return mode_ == SessionMode::Diary; }
+    void setMode(SessionMode mode);
+
+    const QString &title() const { return title_; }
+    void setTitle(const QString &title) { title_ = title; }
+
+    // The file the editor's text came from and is saved back to; empty for a new document.
+    const QString &openedFilePath() const { return openedFilePath_; }
+    void setOpenedFilePath(const QString &path) { openedFilePath_ = path; }
+    // How the opened file's text lies in it; a new document's format without one.
+    const DocumentFormat &openedFormat() const { return openedFormat_; }
+    // The opened file holds bytes after a zero byte that the editor never saw.
+    bool openedFileTruncated() const { return openedFileTruncated_; }
+    void setOpenedContent(const DocumentFormat &format, bool truncatedAtZeroByte);
+
+    // The editor's text was read from disk (an open command counts from the moment it starts).
+    bool documentOpened() const { return documentOpened_; }
+    void setDocumentOpened(bool opened) { documentOpened_ = opened; }
+
+    // GBK bytes of the password last confirmed, and the key it makes.
+    const QByteArray &password() const { return password_; }
+    void setPassword(const QByteArray &password) { password_ = password; }
+    QByteArray documentKey() const;
+
+    // True while the end of writing puts its farewell line into the editor: that text is not
+    // the writer's, so the backup keeps the last one.
+    bool showingFarewell() const { return showingFarewell_; }
+    void setShowingFarewell(bool showing) { showingFarewell_ = showing; }
+
+    // The document is closed: no file, no password, nothing read from disk.
+    void forgetDocument();
+
+Q_SIGNALS:
+    void modeChanged(SessionMode mode);
+
+private:
+    SessionMode mode_ = SessionMode::Idle;
+    QString title_;
+    QString openedFilePath_;
+    DocumentFormat openedFormat_;
+    bool openedFileTruncated_ = false;
+    bool documentOpened_ = false;
+    QByteArray password_;
+    bool showingFarewell_ = false;
+};

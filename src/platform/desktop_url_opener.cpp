@@ -1,0 +1,8 @@
+#include "platform/desktop_url_opener.h"
+
+#include <QDesktopServices>
+
+void DesktopUrlOpener::open(const QUrl &url)
+{
+    QDesktopServices::openUrl(url);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Every choice of the settings page as one value: what the page shows now, which "确定" stores.
+// A combo box's choice is its item number, -1 when it has no current item.
+struct SettingsChoices {
+    static constexpr int kTopPictures = 7;
+    static constexpr int kTextColours = 2;
+    static constexpr int kTipKinds = 4;
+    static constexpr int kButtonStyles = 7;
+
+    quint32 backgroundColour = 0;  // 0x00BBGGRR
+    int topPicture = 0;
+    int textColour = 0;  // 0 白色, 1 黑色
+    int tipKind = 0;
+    int buttonStyle = 0;
+    bool hideStatusBar = false;
+    bool transparent = false;
+    bool alwaysOnTop = false;
+    bool autoBackup = true;
+    bool largeFont = false;
+    bool showStatistics = false;
+    bool pointsSystem = true;
+
+    bool operator==(const SettingsChoices &) const = default;
+};

@@ -1,0 +1,51 @@
+#include "settings/settings_model.h"
+
+#include "settings/setting_keys.h"
+#include "settings/settings.h"
+
+namespace {
+
+int itemOrNone(int item, int count)
+{
+    return item >= 0 && item < count ? item : -1;
+}
+
+}  // namespace
+
+void SettingsModel::setChoices(const SettingsChoices &choices)
+{
+    if (choices == choices_)
+        return;
+    choices_ = choices;
+    Q_EMIT changed(choices_);
+}
+
+SettingsChoices SettingsModel::loadFrom(const Settings &settings, SettingsChoices c)
+{
+    using S = SettingsChoices;
+    c.backgroundColour = quint32(settings.readNumber(SettingSection::text, SettingKey::backgroundColour)) & 0xFFFFFF;
+    c.hideStatusBar = settings.readText(SettingSection::software, SettingKey::statusBar) == SettingValue::hidden;
+    c.transparent = settings.readFlag(SettingSection::software, SettingKey::transparency);
+    c.autoBackup = settings.readFlag(SettingSection::software, SettingKey::autoBackup);
+    c.alwaysOnTop = settings.readFlag(SettingSection::software, SettingKey::alwaysOnTop);
+    c.pointsSystem = settings.readFlag(SettingSection::software, SettingKey::pointsSystem);
+    c.showStatistics = settings.readFlag(SettingSection::software, SettingKey::showStatistics);
+    c.tipKind = itemOrNone(settings.readNumber(SettingSection::software, SettingKey::tipKind), S::kTipKinds);
+    c.buttonStyle = itemOrNone(settings.readNumber(SettingSection::software, SettingKey::buttonStyle), S::kButtonStyles);
+    c.topPicture = itemOrNone(settings.readNumber(SettingSection::software, SettingKey::topPicture), S::kTopPictures);
+    c.textColour = itemOrNone(settings.readNumber(SettingSection::text, SettingKey::textColour), S::kTextColours);
+    return c;
+}
+
+void SettingsModel::storeTo(const Settings &settings, const SettingsChoices &c)
+{
+    settings.writeNumber(SettingSection::text, SettingKey::backgroundColour, c.backgroundColour);
+    settings.writeFlag(SettingSection::software, SettingKey::autoBackup, c.autoBackup);
+    settings.writeFlag(SettingSection::software, SettingKey::showStatistics, c.showStatistics);
+    settings.writeFlag(SettingSection::software, SettingKey::alwaysOnTop, c.alwaysOnTop);
+    settings.writeFlag(SettingSection::software, SettingKey::pointsSystem, c.pointsSystem);
+    settings.writeNumber(SettingSection::software, SettingKey::buttonStyle, c.buttonStyle);
+    settings.writeNumber(SettingSection::software, SettingKey::tipKind, c.tipKind);
+    settings.writeNumber(SettingSection::software, SettingKey::topPicture, c.topPicture);
+    settings.writeNumber(SettingSection::text, SettingKey::textColour, c.textColour);
+}

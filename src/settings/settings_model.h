@@ -1,0 +1,31 @@
+#pragma once
+
+#include "settings/settings_choices.h"
+
+#include <QObject>
+
+class Settings;
+
+// The one owner of the settings page's choices. The page shows them and reports the writer's
+// edits; the controllers read and change them here; setting.ini holds them once confirmed.
+class SettingsModel : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    const SettingsChoices &choices() const { return choices_; }
+    // Emits changed when anything differs.
+    void setChoices(const SettingsChoices &choices);
+
+    // The stored choices over base (the large font is not stored: it keeps base's); an item
+    // number outside a box's items means no item.
+    static SettingsChoices loadFrom(const Settings &settings, SettingsChoices base);
+    // Writes the page's choices (the status bar and transparency are written when clicked).
+    static void storeTo(const Settings &settings, const SettingsChoices &choices);
+
+Q_SIGNALS:
+    void changed(const SettingsChoices &choices);
+
+private:
+    SettingsChoices choices_;
+};
