@@ -3,7 +3,7 @@
 #include "settings/settings_model.h"
 #include "settings/status_tips.h"
 #include "settings/tip_picker.h"
-#include "settings/tip_view.h"
+#include "support/fake_views.h"
 #include "support/test_context.h"
 
 #include <QDir>
@@ -31,15 +31,6 @@ public:
     std::function<void()> whileOpen;
 };
 
-// The tip field as plain text.
-class FakeTipView : public TipView {
-public:
-    void showTip(const QString &tip) override { text = tip; }
-    void startTipTimer(int) override {}
-    void stopTipTimer() override {}
-    QString text = kInitial;
-};
-
 // The tip kind is the settings model's choice.
 class TipKind {
 public:
@@ -57,6 +48,8 @@ private:
 
 class StatusTipsTest : public ::testing::Test {
 protected:
+    StatusTipsTest() { tipField.text = kInitial; }
+
     QString customPath() const { return ctx.programFile(QStringLiteral("自定义.txt")); }
     void putCustom(const QString &text)
     {
