@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <cstring>
+
 namespace {
 constexpr const char *kCodecName = "GB18030";
 }
@@ -21,8 +23,14 @@ QString GbkCodec::decode(QByteArrayView bytes)
 
 QByteArray GbkCodec::untilZero(const QByteArray &bytes)
 {
-    const qsizetype zero = bytes.indexOf('\0');
-    return zero < 0 ? bytes : bytes.left(zero);
+    const qsizetype length = untilZero(QByteArrayView(bytes)).size();
+    return length == bytes.size() ? bytes : bytes.left(length);
+}
+
+QByteArrayView GbkCodec::untilZero(QByteArrayView bytes)
+{
+    const void *zero = std::memchr(bytes.data(), 0, size_t(bytes.size()));
+    return zero ? bytes.first(static_cast<const char *>(zero) - bytes.data()) : bytes;
 }
 
 int GbkCodec::byteLengthAt(QStringView text, qsizetype index)

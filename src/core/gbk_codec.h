@@ -12,6 +12,8 @@ public:
 
     // Bytes up to, not including, the first zero byte: how a file's bytes become text.
     static QByteArray untilZero(const QByteArray &bytes);
+    // The bytes before the first zero byte (all of them without one), as a view into bytes.
+    static QByteArrayView untilZero(QByteArrayView bytes);
 
     // Byte length of one character starting at index i of text (1, 2 or 4).
     static int byteLengthAt(QStringView text, qsizetype index);

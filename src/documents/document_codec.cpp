@@ -12,12 +12,6 @@ namespace {
 constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
 constexpr qsizetype kUtf8BomSize = 3;
 
-QByteArrayView untilZero(QByteArrayView bytes)
-{
-    const void *zero = std::memchr(bytes.data(), 0, size_t(bytes.size()));
-    return zero ? bytes.first(static_cast<const char *>(zero) - bytes.data()) : bytes;
-}
-
 bool hasNonAsciiByte(QByteArrayView bytes)
 {
     const char *p = bytes.data();
@@ -116,7 +110,7 @@ DecodedDocument decodeText(QByteArray fileText, DocumentFormat format, bool trun
 DecodedDocument DocumentCodec::decodePlain(QByteArray fileBytes)
 {
     const qsizetype fileSize = fileBytes.size();
-    fileBytes.truncate(untilZero(fileBytes).size());
+    fileBytes.truncate(GbkCodec::untilZero(QByteArrayView(fileBytes)).size());
     const QByteArrayView text(fileBytes);
     DocumentFormat format;
     if (text.startsWith(QByteArrayView(kUtf8Bom, kUtf8BomSize))) {
@@ -134,7 +128,7 @@ DecodedDocument DocumentCodec::decodeEncrypted(const QByteArray &fileBytes, cons
 {
     QByteArray plain = decryptText(fileBytes, documentKey);
     const qsizetype plainSize = plain.size();
-    plain.truncate(untilZero(plain).size());
+    plain.truncate(GbkCodec::untilZero(QByteArrayView(plain)).size());
     const bool truncated = plain.size() < plainSize;
     return decodeText(std::move(plain), DocumentFormat::encryptedDocument(), truncated);
 }

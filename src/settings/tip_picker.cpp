@@ -3,6 +3,7 @@
 #include "core/atomic_file.h"
 #include "core/gbk_codec.h"
 #include "core/line_counter.h"
+#include "core/program_caption.h"
 #include "core/random_source.h"
 #include "settings/tip_catalog.h"
 #include "settings/tip_list.h"
@@ -18,8 +19,7 @@ const QString &TipPicker::customFileName()
 
 const QString &TipPicker::firstUseCaption()
 {
-    static const QString caption = QStringLiteral("Penmoor");
-    return caption;
+    return kProgramCaption;
 }
 
 const QString &TipPicker::firstUseMessage()
