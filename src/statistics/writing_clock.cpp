@@ -17,7 +17,8 @@ bool WritingClock::tick(bool writing)
 
 QString WritingClock::twoDigits(int value)
 {
-    return (QStringLiteral("0") + QString::number(value)).right(2);
+    const QString padded = QStringLiteral("0") + QString::number(value);
+    return padded.right(2);
 }
 
 QString WritingClock::statusText() const
