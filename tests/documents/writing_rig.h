@@ -1,0 +1,128 @@
+#pragma once
+
+#include "core/atomic_file.h"
+#include "core/gbk_codec.h"
+#include "documents/document_flows.h"
+#include "documents/writing_mode.h"
+#include "documents/writing_session.h"
+#include "settings/setting_keys.h"
+#include "settings/settings.h"
+#include "settings/settings_model.h"
+#include "support/fake_views.h"
+#include "support/test_context.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+inline std::string str(const QString &text)
+{
+    return text.toStdString();
+}
+
+// What a test scripts for one dialog: a button, a path or password, or the dialog closed.
+using Reply = std::variant<PromptAnswer, QString, ScriptedPrompter::Cancelled>;
+
+inline void script(ScriptedPrompter &prompter, const Reply &reply)
+{
+    std::visit([&prompter](const auto &answer) { prompter.script(answer); }, reply);
+}
+
+// The writing controllers of one program run, on fake views and the test's folders: the session,
+// writing mode and the document flows, wired to each other as the application wires them.
+class WritingRig {
+public:
+    WritingRig() : WritingRig(fixedDateTime(2026, 12, 11)) {}
+    explicit WritingRig(const QDateTime &now)
+        : ctx(now)
+    {
+        // The program starts with the welcome text in the locked editor.
+        view.text = WritingMode::welcomeText();
+        // The start button while writing runs the save flow.
+        QObject::connect(&writingMode, &WritingMode::saveRequested, [this] { saveOutcome = flows.saveDocument(); });
+        QObject::connect(&writingMode, &WritingMode::diaryEnded, [this] { ++diaryEnds; });
+        QObject::connect(&flows, &DocumentFlows::wavOpened, [this](const QString &wav) { played << wav; });
+        QObject::connect(&session, &WritingSession::modeChanged, [this](SessionMode mode) { modes.push_back(mode); });
+    }
+
+    QString path(const QString &name) const { return ctx.programFile(name); }
+    QString put(const QString &name, const QByteArray &bytes)
+    {
+        const QString file = path(name);
+        EXPECT_TRUE(writeFileAtomically(file, bytes).ok) << str(file);
+        return file;
+    }
+    QByteArray bytesOf(const QString &name) const { return readWholeFile(path(name)).value_or("<missing>"); }
+    ScriptedPrompter &prompter() { return ctx.prompter(); }
+    QString qmfStamp() const { return settings.readText(SettingSection::software, SettingKey::qmfUsed); }
+
+    // Whether writing mode is on; the view's controls must agree with the session.
+    bool writing()
+    {
+        EXPECT_EQ(view.writingControls, session.isWriting());
+        return session.isWriting();
+    }
+
+    // The writer types a title (or none), presses the start button and types the text.
+    void startNew(const QString &title, const QString &text)
+    {
+        view.titleText = title;
+        writingMode.startOrStopWriting();
+        type(text);
+    }
+    // Typing goes to the end of the text.
+    void type(const QString &text) { view.text += text; }
+    // The start button while writing: the save flow; its outcome, or nothing when none ran.
+    std::optional<DocumentFlows::SaveOutcome> clickSave()
+    {
+        saveOutcome.reset();
+        writingMode.startOrStopWriting();
+        return saveOutcome;
+    }
+    // Picks the file in the open dialog; `then` answers what follows (the password window).
+    void openByMenu(const QString &name, const std::vector<Reply> &then = {})
+    {
+        prompter().script(path(name));
+        for (const Reply &reply : then)
+            script(prompter(), reply);
+        flows.openDocumentFile();
+    }
+    void drop(const QStringList &names)
+    {
+        QStringList paths;
+        for (const QString &name : names)
+            paths << path(name);
+        flows.openDroppedFiles(paths);
+    }
+
+    std::vector<ScriptedPrompter::Record> recordsOf(ScriptedPrompter::Kind kind)
+    {
+        std::vector<ScriptedPrompter::Record> found;
+        for (const auto &record : ctx.prompter().records()) {
+            if (record.kind == kind)
+                found.push_back(record);
+        }
+        return found;
+    }
+
+    // Members are built in this order: the context first, the controllers last.
+    TestContext ctx;
+    WritingSession session;
+    FakeWritingView view;
+    FakeThemeView theme;
+    FakeTipView tips;
+    SettingsModel choices;
+    Settings settings{ctx.context().paths};
+    WritingMode writingMode{ctx.context(), session, view, settings, choices, theme, tips};
+    DocumentFlows flows{ctx.context(), session, view, writingMode, settings, theme};
+
+    std::optional<DocumentFlows::SaveOutcome> saveOutcome;
+    int diaryEnds = 0;
+    QStringList played;
+    std::vector<SessionMode> modes;  // every change of the session's mode, in order
+};
