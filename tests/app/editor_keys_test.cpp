@@ -1,6 +1,5 @@
 #include "app/app_harness.h"
 #include "app/start_menu.h"
-#include "documents/time_stamp.h"
 #include "settings/settings_page.h"
 
 #include <QAction>
@@ -36,10 +35,8 @@ protected:
 
 }  // namespace
 
-TEST(TimeStamp, HasNoLeadingZerosAndFullWidthColons)
-{
-    EXPECT_EQ(timeStampText(QDateTime(QDate(2015, 10, 4), QTime(9, 5, 30))), QStringLiteral("2015年10月4日 9：5：30"));
-}
+// Each key's work is its controller's, tested in the logic tests; here the keys of the real
+// editor reach it.
 
 TEST_F(EditorKeysTest, F5PutsTheTimeInBeforeTheSelectionAndTheCaretAfterIt)
 {
@@ -56,17 +53,20 @@ TEST_F(EditorKeysTest, F5PutsTheTimeInBeforeTheSelectionAndTheCaretAfterIt)
     EXPECT_EQ(w().editor->textCursor().position(), 2 + kStamp.size());
 }
 
-TEST_F(EditorKeysTest, TheMenuItemNeedsWritingMode)
+TEST_F(EditorKeysTest, TheMenuItemStampsWithoutMovingTheCaretAndF12EndsWriting)
 {
+    QTextCursor select = w().editor->textCursor();
+    select.setPosition(2);
+    select.setPosition(4, QTextCursor::KeepAnchor);  // 风雨
+    w().editor->setTextCursor(select);
     w().startMenu->insertTime->trigger();
-    EXPECT_TRUE(w().editor->toPlainText().endsWith(kStamp));
+    EXPECT_EQ(w().editor->toPlainText(), QStringLiteral("章\n") + kStamp + QStringLiteral("风雨"));
+    EXPECT_EQ(w().editor->textCursor().selectedText(), QStringLiteral("风雨"));
+
     ctx.prompter().script(PromptAnswer::Ok);
     ctx.prompter().script(PromptAnswer::Ok);
     QTest::keyClick(w().editor, Qt::Key_F12);
     EXPECT_FALSE(w().editor->isEnabled());
-    ctx.prompter().clear();
-    w().startMenu->insertTime->trigger();
-    EXPECT_EQ(ctx.prompter().texts(), QStringList{QStringLiteral("这是一键添加当前时间按钮。请开始书写之后使用本按钮")});
     EXPECT_EQ(w().editor->toPlainText(), QStringLiteral("感谢您的使用"));
 }
 
@@ -85,7 +85,6 @@ TEST_F(EditorKeysTest, CtrlASelectsAllF1ShowsSupportAndF2TogglesTheLargeFont)
     EXPECT_EQ(w().editor->font().pointSize(), 25);
     EXPECT_TRUE(w().settingsPage->largeFont->isChecked());
     EXPECT_TRUE(w().startMenu->largeFont->isChecked());
-    EXPECT_TRUE(run.app->settings().readFlag(QStringLiteral("软件设置"), QStringLiteral("新手2")));
     QTest::keyClick(w().editor, Qt::Key_F2);
     EXPECT_EQ(w().editor->font().pointSize(), 16);
     EXPECT_FALSE(w().startMenu->largeFont->isChecked());

@@ -4,7 +4,6 @@
 #include "core/day_stamp.h"
 #include "platform/colour_value.h"
 #include "points/points_ledger.h"
-#include "points/points_page_controller.h"
 #include "settings/colour_picker.h"
 #include "settings/settings_page.h"
 
@@ -42,7 +41,10 @@ QStringList rows(QListWidget *list)
 
 }  // namespace
 
-TEST(PointsPage, FirstStartPaysTheStartAndAgreementTasksOnce)
+// Payments, titles and gates are the points and settings logic tests'; here the real page and
+// boxes reach them.
+
+TEST(PointsPage, TheMenuAndTheRefreshButtonRefreshTheTasksButF8DoesNot)
 {
     TestContext ctx;  // a Friday
     AppHarness run(ctx);
@@ -53,111 +55,68 @@ TEST(PointsPage, FirstStartPaysTheStartAndAgreementTasksOnce)
     run.window().startMenu->settings->trigger();
     EXPECT_EQ(page->pointsLabel->text(), QStringLiteral("当前积分： 12"));
     EXPECT_EQ(page->titleLabel->text(), QStringLiteral("称号：积分菜鸟 Lv.1"));
-    const QStringList first = rows(page->taskList);
-    ASSERT_EQ(first.size(), 12);
-    EXPECT_EQ(first.first(), QStringLiteral("勤劳蜜蜂 每天打开一次Penmoor√完成 +2积分"));
-    EXPECT_EQ(first.at(9), QStringLiteral("新手任务 同意并接受许可协议√完成 +10积分"));
+    ASSERT_EQ(page->taskList->count(), 12);
+    EXPECT_EQ(page->taskList->item(0)->text(), QStringLiteral("勤劳蜜蜂 每天打开一次Penmoor√完成 +2积分"));
 
+    // 1000 characters written today: the button pays it.
+    Settings &settings = run.app->settings();
+    ASSERT_TRUE(settings.write(QStringLiteral("软件设置"), QStringLiteral("1000字"), dayStamp(QDate(2026, 12, 11))));
     QTest::mouseClick(page->refreshTasksButton, Qt::LeftButton);
-    EXPECT_EQ(page->pointsLabel->text(), QStringLiteral("当前积分： 12"));
-    EXPECT_EQ(rows(page->taskList), first);
-    EXPECT_EQ(run.app->pointsTotal().value(), 12);
+    EXPECT_EQ(page->pointsLabel->text(), QStringLiteral("当前积分： 13"));
+    EXPECT_EQ(run.app->pointsTotal().value(), 13);
 
     // F8 shows the page without paying or rebuilding anything.
+    ASSERT_TRUE(settings.write(QStringLiteral("软件设置"), QStringLiteral("8000字"), dayStamp(QDate(2026, 12, 11))));
+    const QStringList rowsBefore = rows(page->taskList);
     run.window().startMenu->settings->trigger();
     run.hotkeys.press(run.app->settingsHotkeyId());
     EXPECT_TRUE(page->isVisible());
-    EXPECT_EQ(run.app->pointsTotal().value(), 12);
+    EXPECT_EQ(run.app->pointsTotal().value(), 13);
+    EXPECT_EQ(rows(page->taskList), rowsBefore);
 }
 
-TEST(PointsPage, ATitleWithAColourAndANegativeTotalThatKeepsTheLabel)
+TEST(PointsPage, ATitleShowsItsColourOnTheLabel)
 {
     TestContext ctx;
     storeTotal(ctx, 10000);
-    {
-        AppHarness run(ctx);
-        run.start();
-        QTest::mouseClick(run.window().settingsPage->refreshTasksButton, Qt::LeftButton);
-        QLabel *title = run.window().settingsPage->titleLabel;
-        EXPECT_EQ(title->text(), QStringLiteral("称号：至尊等级 写作帝王 Lv.11"));
-        EXPECT_EQ(title->palette().color(QPalette::WindowText), colourFromValue(0x0000FF));
-    }
-    storeTotal(ctx, -5);
     AppHarness run(ctx);
     run.start();
-    ctx.prompter().clear();
     QTest::mouseClick(run.window().settingsPage->refreshTasksButton, Qt::LeftButton);
-    EXPECT_EQ(run.window().settingsPage->titleLabel->text(), QStringLiteral("称号：至尊等级 写作帝王 Lv.MAX"));
+    QLabel *title = run.window().settingsPage->titleLabel;
+    EXPECT_EQ(title->text(), QStringLiteral("称号：至尊等级 写作帝王 Lv.11"));
+    EXPECT_EQ(title->palette().color(QPalette::WindowText), colourFromValue(0x0000FF));
 }
 
-TEST(PointsPage, EveryGatedChoiceRefusesBelowItsThresholdAndResetsTheBox)
+TEST(PointsPage, ARefusedChoiceResetsItsBoxAndLeavesTheWindowAndSettingsAsTheyWere)
 {
     struct Case {
         const char *box;
         int item;
-        qint32 below;
+        qint32 total;
         QString message;
     } cases[] = {
-        {"顶图类型", 1, -1, QStringLiteral("失败！本功能需要0积分")},
         {"顶图类型", 4, 199, QStringLiteral("失败！本功能需要200积分")},
-        {"顶图类型", 5, 499, QStringLiteral("失败！本功能需要500积分")},
-        {"顶图类型", 6, 799, QStringLiteral("失败！本功能需800积分")},
-        {"按钮类型", 1, -1, QStringLiteral("失败！本功能需要0积分")},
         {"按钮类型", 2, 9, QStringLiteral("失败！本功能需要10积分")},
-        {"按钮类型", 3, 57, QStringLiteral("失败！本功能需要58积分")},
-        {"按钮类型", 4, 499, QStringLiteral("失败！本功能需要500积分")},
-        {"按钮类型", 5, 87, QStringLiteral("失败！本功能需要88积分")},
-        {"按钮类型", 6, 9, QStringLiteral("失败！本功能需要10积分")},
+        {"文本颜色", 1, -1, QStringLiteral("失败！本功能需要0积分")},
+        {"文本颜色", 0, -1, QStringLiteral("失败！本功能需要0积分")},
     };
     for (const Case &c : cases) {
         TestContext ctx;
-        storeTotal(ctx, c.below);
+        storeTotal(ctx, c.total);
         AppHarness run(ctx);
         run.start();
         ctx.prompter().clear();
         const QByteArray iniBefore = readWholeFile(ctx.programFile(QStringLiteral("setting.ini"))).value_or("");
         auto *box = run.find<QComboBox>(QString::fromUtf8(c.box));
         const quint32 colour = run.window().settingsPage->colour->colour();
+        const QColor text = run.window().editor->palette().color(QPalette::Text);
         choose(box, c.item);
         ASSERT_EQ(ctx.prompter().records().size(), 1u) << c.box << c.item;
-        EXPECT_EQ(ctx.prompter().last().caption, QStringLiteral("Penmoor"));
         EXPECT_EQ(ctx.prompter().last().text, c.message) << c.box << c.item;
-        EXPECT_EQ(box->currentIndex(), 0);
-        EXPECT_EQ(run.window().settingsPage->colour->colour(), colour);
-        EXPECT_EQ(readWholeFile(ctx.programFile(QStringLiteral("setting.ini"))).value_or(""), iniBefore);
-
-        // One point more and the choice passes to the recommendation question (or to nothing).
-        storeTotal(ctx, c.below + 1);
-        run.app->pointsTotal().setValue(c.below + 1);
-        ctx.prompter().clear();
-        const bool recommends = QByteArray(c.box) == "顶图类型" || c.item == 1 || c.item >= 5;
-        if (recommends)
-            ctx.prompter().script(PromptAnswer::No);
-        choose(box, c.item);
-        EXPECT_EQ(box->currentIndex(), c.item);
-        EXPECT_EQ(ctx.prompter().records().size(), recommends ? 1u : 0u);
-        if (recommends) {
-            EXPECT_EQ(ctx.prompter().last().text, QStringLiteral("是否使用推荐背景颜色？"));
-        }
-    }
-}
-
-TEST(PointsPage, TextColourIsRefusedForANegativeTotal)
-{
-    TestContext ctx;
-    storeTotal(ctx, -1);
-    AppHarness run(ctx);
-    run.start();
-    ctx.prompter().clear();
-    SettingsPage *page = run.window().settingsPage;
-    const QColor before = run.window().editor->palette().color(QPalette::Text);
-    for (int item : {1, 0}) {
-        ctx.prompter().clear();
-        choose(page->textColour, item);
-        EXPECT_EQ(ctx.prompter().texts(), QStringList{QStringLiteral("失败！本功能需要0积分")}) << item;
-        EXPECT_EQ(ctx.prompter().last().caption, QStringLiteral("Penmoor"));
-        EXPECT_EQ(page->textColour->currentIndex(), 0);
-        EXPECT_EQ(run.window().editor->palette().color(QPalette::Text), before);
+        EXPECT_EQ(box->currentIndex(), 0) << c.box << c.item;
+        EXPECT_EQ(run.window().settingsPage->colour->colour(), colour) << c.box << c.item;
+        EXPECT_EQ(run.window().editor->palette().color(QPalette::Text), text) << c.box << c.item;
+        EXPECT_EQ(readWholeFile(ctx.programFile(QStringLiteral("setting.ini"))).value_or(""), iniBefore) << c.box << c.item;
     }
 }
 

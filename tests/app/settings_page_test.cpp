@@ -87,67 +87,69 @@ TEST_F(SettingsPageTest, HoldsEveryControlWithItsCaptionAndDesignedState)
         EXPECT_NE(run.find(QString::fromUtf8(name)), nullptr) << name;
 }
 
-TEST_F(SettingsPageTest, TheMenuOpensAndClosesThePageOnItsFirstTabAndRefreshesTheTasks)
+// The controller's behaviour is the settings logic tests'; here the real controls reach it and
+// the real windows show what it asks for.
+
+TEST_F(SettingsPageTest, TheMenuOpensAndClosesThePageOnItsFirstTab)
 {
-    int refreshes = 0;
-    QObject::connect(&run.app->settingsController(), &SettingsController::settingsPageOpened, [&] { ++refreshes; });
     page().tabs->setCurrentIndex(SettingsPage::SupportTab);
     run.window().startMenu->settings->trigger();
     EXPECT_TRUE(page().isVisible());
     EXPECT_EQ(page().tabs->currentIndex(), int(SettingsPage::FunctionTab));
-    EXPECT_EQ(refreshes, 1);
     run.window().startMenu->settings->trigger();
     EXPECT_FALSE(page().isVisible());
-    EXPECT_EQ(refreshes, 1);
 
     run.window().startMenu->appCentre->trigger();
     EXPECT_TRUE(page().isVisible());
     EXPECT_EQ(page().tabs->currentIndex(), int(SettingsPage::AppCentreTab));
-    EXPECT_EQ(refreshes, 1);
 }
 
-TEST_F(SettingsPageTest, CancelOnlyHidesAndTheNextConfirmStoresThePendingChoice)
+TEST_F(SettingsPageTest, TheCancelLabelOnlyHidesAndTheConfirmButtonStoresAndKeepsBothWindowsOnTop)
 {
     run.window().startMenu->settings->trigger();
-    page().tipKind->setCurrentIndex(2);
     page().alwaysOnTop->setChecked(true);
     QTest::mousePress(page().cancelLabel, Qt::LeftButton);
     EXPECT_FALSE(page().isVisible());
-    EXPECT_EQ(stored(QStringLiteral("小提示类型")), QStringLiteral("0"));
     EXPECT_EQ(stored(QStringLiteral("总在最前")), QStringLiteral("假"));
     EXPECT_TRUE(page().alwaysOnTop->isChecked());
+    EXPECT_FALSE(run.window().windowFlags() & Qt::WindowStaysOnTopHint);
 
     run.window().startMenu->settings->trigger();
     QTest::mouseClick(page().confirmButton, Qt::LeftButton);
     EXPECT_FALSE(page().isVisible());
-    EXPECT_EQ(stored(QStringLiteral("小提示类型")), QStringLiteral("2"));
     EXPECT_EQ(stored(QStringLiteral("总在最前")), QStringLiteral("真"));
     EXPECT_TRUE(run.window().windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(run.app->wordCountWindow().windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
-TEST_F(SettingsPageTest, ConfirmStoresEveryChoiceAndAppliesIt)
+TEST_F(SettingsPageTest, EveryControlReachesTheChoicesAndTheConfirmShowsThemOnTheWindows)
 {
     page().colour->setColour(0x123456);
     page().autoBackup->setChecked(false);
     page().showStatistics->setChecked(true);
     page().largeFont->setChecked(true);
+    page().alwaysOnTop->setChecked(true);
     page().buttonStyle->setCurrentIndex(3);
     page().topPicture->setCurrentIndex(2);
     page().textColour->setCurrentIndex(1);
+    page().tipKind->setCurrentIndex(2);
     page().tabs->setCurrentIndex(SettingsPage::PointsTab);
     page().pointsSystem->setChecked(false);
+
+    SettingsChoices expected;
+    expected.backgroundColour = 0x123456;
+    expected.autoBackup = false;
+    expected.showStatistics = true;
+    expected.largeFont = true;
+    expected.alwaysOnTop = true;
+    expected.buttonStyle = 3;
+    expected.topPicture = 2;
+    expected.textColour = 1;
+    expected.tipKind = 2;
+    expected.pointsSystem = false;
+    EXPECT_EQ(run.app->settingsModel().choices(), expected);
+
     QTest::mouseClick(page().confirmButton, Qt::LeftButton);
-
-    EXPECT_EQ(stored(QStringLiteral("背景颜色"), QStringLiteral("文本设置")), QString::number(0x123456));
-    EXPECT_EQ(stored(QStringLiteral("文本颜色"), QStringLiteral("文本设置")), QStringLiteral("1"));
-    EXPECT_EQ(stored(QStringLiteral("自动保存")), QStringLiteral("假"));
-    EXPECT_EQ(stored(QStringLiteral("显示统计")), QStringLiteral("真"));
-    EXPECT_EQ(stored(QStringLiteral("积分系统00")), QStringLiteral("假"));
-    EXPECT_EQ(stored(QStringLiteral("按钮类型")), QStringLiteral("3"));
-    EXPECT_EQ(stored(QStringLiteral("顶图类型")), QStringLiteral("2"));
-    EXPECT_EQ(stored(QStringLiteral("新手2")), QStringLiteral("真"));
-
     EXPECT_EQ(run.window().editor->font().pointSize(), 25);
     EXPECT_TRUE(run.window().startMenu->largeFont->isChecked());
     EXPECT_TRUE(run.app->wordCountWindow().isVisible());
@@ -160,31 +162,21 @@ TEST_F(SettingsPageTest, ConfirmStoresEveryChoiceAndAppliesIt)
     EXPECT_EQ(run.app->wordCountWindow().counts->toPlainText(), QStringLiteral("开始书写之后会显示详细的字数统计"));
 }
 
-TEST_F(SettingsPageTest, StatusBarTransparencyAndBackupActAtTheClick)
+TEST_F(SettingsPageTest, ClicksOnTheStatusBarTransparencyAndBackupBoxesActAtOnce)
 {
     run.app->settingsController().showSettingsPage();
     clickBox(page().transparent);
     EXPECT_NEAR(run.window().windowOpacity(), 220 / 255.0, 0.01);
-    EXPECT_EQ(stored(QStringLiteral("透明化")), QStringLiteral("真"));
-    EXPECT_EQ(stored(QStringLiteral("新手3")), QStringLiteral("真"));
     clickBox(page().transparent);
     EXPECT_DOUBLE_EQ(run.window().windowOpacity(), 1.0);
-    EXPECT_EQ(stored(QStringLiteral("透明化")), QStringLiteral("假"));
 
     clickBox(page().hideStatusBar);
     EXPECT_FALSE(run.window().statusBar->isVisible());
-    EXPECT_EQ(stored(QStringLiteral("状态栏")), QStringLiteral("隐藏"));
     clickBox(page().hideStatusBar);
     EXPECT_TRUE(run.window().statusBar->isVisible());
-    EXPECT_EQ(stored(QStringLiteral("状态栏")), QStringLiteral("显示"));
 
     clickBox(page().autoBackup);
-    clickBox(page().autoBackup);
-    EXPECT_EQ(ctx.prompter().texts(),
-              (QStringList{QStringLiteral("关闭成功"), QStringLiteral("使用自动备份保存后文本会逐字自动保存到软件所在目录。")}));
-    EXPECT_EQ(ctx.prompter().last().caption, QStringLiteral("Penmoor"));
-    // The switch itself is stored only by the confirm.
-    EXPECT_EQ(stored(QStringLiteral("自动保存")), QStringLiteral("真"));
+    EXPECT_EQ(ctx.prompter().texts(), QStringList{QStringLiteral("关闭成功")});
 }
 
 TEST_F(SettingsPageTest, LargeFontAndWordCountMenuItemsToggle)
@@ -194,19 +186,17 @@ TEST_F(SettingsPageTest, LargeFontAndWordCountMenuItemsToggle)
     EXPECT_TRUE(page().largeFont->isChecked());
     EXPECT_TRUE(largeFont->isChecked());
     EXPECT_EQ(run.window().editor->font().pointSize(), 25);
-    EXPECT_EQ(stored(QStringLiteral("新手2")), QString());
     largeFont->trigger();
     EXPECT_FALSE(page().largeFont->isChecked());
     EXPECT_FALSE(largeFont->isChecked());
     EXPECT_EQ(run.window().editor->font().pointSize(), 16);
-    EXPECT_EQ(stored(QStringLiteral("新手2")), QStringLiteral("真"));
 
     QAction *wordCount = run.window().startMenu->wordCount;
     wordCount->trigger();
     EXPECT_TRUE(page().showStatistics->isChecked());
+    EXPECT_TRUE(wordCount->isChecked());
     EXPECT_TRUE(run.app->wordCountWindow().isVisible());
-    EXPECT_EQ(stored(QStringLiteral("显示统计")), QStringLiteral("真"));
     wordCount->trigger();
+    EXPECT_FALSE(page().showStatistics->isChecked());
     EXPECT_FALSE(run.app->wordCountWindow().isVisible());
-    EXPECT_EQ(stored(QStringLiteral("显示统计")), QStringLiteral("假"));
 }

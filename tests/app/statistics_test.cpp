@@ -1,14 +1,8 @@
 #include "app/app_harness.h"
 #include "core/atomic_file.h"
-#include "core/day_stamp.h"
 #include "core/gbk_codec.h"
-#include "documents/writing_mode.h"
-#include "points/points_ledger.h"
 #include "settings/settings_page.h"
-#include "statistics/statistics_controller.h"
-#include "statistics/writing_clock.h"
 
-#include <QDir>
 #include <QProcess>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,8 +22,6 @@ protected:
         ctx.prompter().clear();
     }
     MainWindow &w() { return run.window(); }
-    QString backupFile(const QString &name) { return ctx.programFile(QStringLiteral("备份/") + name); }
-    StatisticsController &statistics() { return run.app->statisticsController(); }
 
     TestContext ctx;
     AppHarness run{ctx};
@@ -37,7 +29,10 @@ protected:
 
 }  // namespace
 
-TEST_F(StatisticsTest, EveryChangeUpdatesTheCountsAndTheWordCountWindow)
+// The figures, the backup, the daily marks and the writing time are the statistics logic tests';
+// here the real editor's changes reach them and the real windows show them.
+
+TEST_F(StatisticsTest, EveryChangeOfTheEditorUpdatesTheStatusBarAndTheWordCountWindow)
 {
     EXPECT_EQ(w().statusFields[0]->text(), QStringLiteral("当前字数"));
     w().titleField->setText(QStringLiteral("中"));
@@ -46,66 +41,14 @@ TEST_F(StatisticsTest, EveryChangeUpdatesTheCountsAndTheWordCountWindow)
     w().editor->moveCursor(QTextCursor::End);
     typeText(w().editor, QStringLiteral("，文abc"));
     EXPECT_EQ(w().statusFields[0]->text(), QStringLiteral("当前字数：  4"));
-    EXPECT_EQ(run.app->wordCountWindow().counts->toPlainText(),
-              QStringLiteral("字数统计\n汉字数量：3\n英文数量：3\n符号数量：2\n数字数量：0\n段落数：2\n当前字数：  4"));
+    EXPECT_TRUE(run.app->wordCountWindow().counts->toPlainText().startsWith(QStringLiteral("字数统计\n汉字数量：3\n")));
 }
 
-TEST_F(StatisticsTest, ANegativeTotalShowsTheGateTextInsteadOfTheCounts)
-{
-    run.app->pointsTotal().setValue(-1);
-    QTest::mouseClick(w().startButton, Qt::LeftButton);
-    EXPECT_EQ(run.app->wordCountWindow().counts->toPlainText(), QStringLiteral("您需要积分达到0点才能有资格使用详细的文字统计"));
-    run.app->pointsTotal().setValue(0);
-    typeText(w().editor, QStringLiteral("字"));
-    EXPECT_TRUE(run.app->wordCountWindow().counts->toPlainText().startsWith(QStringLiteral("字数统计\n")));
-}
-
-TEST_F(StatisticsTest, TheBackupFollowsEveryChangeButNeverTakesTheFarewell)
-{
-    w().titleField->setText(QStringLiteral("第一章"));
-    QTest::mouseClick(w().startButton, Qt::LeftButton);
-    w().editor->moveCursor(QTextCursor::End);
-    typeText(w().editor, QStringLiteral("风"));
-    statistics().handler().backup().flush();
-    EXPECT_EQ(readWholeFile(backupFile(QStringLiteral("第一章.txt"))), GbkCodec::encode(u"第一章\r\n风"));
-
-    ctx.prompter().script(PromptAnswer::Ok);
-    ctx.prompter().script(PromptAnswer::Ok);
-    run.app->writingMode().clearEditing();
-    statistics().handler().backup().flush();
-    EXPECT_EQ(readWholeFile(backupFile(QStringLiteral("第一章.txt"))), GbkCodec::encode(u"第一章\r\n风"));
-    EXPECT_FALSE(QFile::exists(backupFile(QStringLiteral(".txt"))));
-}
-
-TEST_F(StatisticsTest, TheBackupSwitchOffTouchesNothing)
-{
-    w().settingsPage->autoBackup->setChecked(false);
-    QTest::mouseClick(w().startButton, Qt::LeftButton);
-    typeText(w().editor, QStringLiteral("字"));
-    statistics().handler().backup().flush();
-    EXPECT_FALSE(QDir(ctx.programFile(QStringLiteral("备份"))).exists());
-}
-
-TEST_F(StatisticsTest, DailyMarksComeFromNewTextsOnly)
-{
-    Settings &settings = run.app->settings();
-    QTest::mouseClick(w().startButton, Qt::LeftButton);
-    w().editor->moveCursor(QTextCursor::End);
-    typeText(w().editor, QString(1001, QChar(u'字')));
-    EXPECT_EQ(settings.read(QStringLiteral("软件设置"), QStringLiteral("1000字")), dayStamp(QDate(2026, 12, 11)));
-
-    settings.writeText(QStringLiteral("软件设置"), QStringLiteral("1000字"), QString());
-    run.app->session().setDocumentOpened(true);
-    typeText(w().editor, QStringLiteral("字"));
-    EXPECT_EQ(settings.read(QStringLiteral("软件设置"), QStringLiteral("1000字")), QByteArray());
-}
-
-TEST_F(StatisticsTest, TheRecoveryButtonCreatesAndOpensTheBackupFolder)
+TEST_F(StatisticsTest, TheRecoveryButtonOpensTheBackupFolder)
 {
     const QList<QUrl> &opened = ctx.urls().opened;
     run.app->settingsController().showSettingsPage(SettingsTab::AppCentre);
     QTest::mouseClick(w().settingsPage->recoveryButton, Qt::LeftButton);
-    EXPECT_TRUE(QDir(ctx.programFile(QStringLiteral("备份"))).exists());
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first().toLocalFile(), ctx.programFile(QStringLiteral("备份")));
 }
@@ -141,37 +84,9 @@ TEST_F(StatisticsTest, TheToolPrintsWhatTheWindowShowsForTheSameText)
     EXPECT_TRUE(window.startsWith(QStringLiteral("字数统计\n汉字数量：")));
 }
 
-TEST_F(StatisticsTest, TheWritingTimeCountsTicksInWritingModeOnly)
+TEST_F(StatisticsTest, TheWritingTimeShowsInTheStatusBar)
 {
     QTest::mouseClick(w().startButton, Qt::LeftButton);
-    for (int i = 0; i < 59; ++i)
-        run.app->tickWritingTimer();
-    EXPECT_EQ(w().statusFields[1]->text(), QStringLiteral("你已经连续书写：00:00:59"));
     run.app->tickWritingTimer();
-    EXPECT_EQ(w().statusFields[1]->text(), QStringLiteral("你已经连续书写：00:01:00"));
-
-    // Outside writing mode the time stands still and the panel keeps its text.
-    ctx.prompter().script(PromptAnswer::Ok);
-    ctx.prompter().script(PromptAnswer::Ok);
-    run.app->writingMode().clearEditing();
-    for (int i = 0; i < 100; ++i)
-        run.app->tickWritingTimer();
-    EXPECT_EQ(w().statusFields[1]->text(), QStringLiteral("你已经连续书写：00:01:00"));
-
-    // Back to writing: the count goes on from where it stood, and an hour marks the day.
-    QTest::mouseClick(w().startButton, Qt::LeftButton);
-    for (int i = 0; i < 3540 - 1; ++i)
-        run.app->tickWritingTimer();
-    EXPECT_EQ(run.app->settings().read(QStringLiteral("软件设置"), QStringLiteral("60min")), QByteArray());
-    run.app->tickWritingTimer();
-    EXPECT_EQ(w().statusFields[1]->text(), QStringLiteral("你已经连续书写：01:00:00"));
-    EXPECT_EQ(run.app->settings().read(QStringLiteral("软件设置"), QStringLiteral("60min")), QByteArray("20261211"));
-}
-
-TEST(WritingClock, ShowsTheLastTwoDigitsOfEachNumber)
-{
-    EXPECT_EQ(WritingClock::twoDigits(5), QStringLiteral("05"));
-    EXPECT_EQ(WritingClock::twoDigits(12), QStringLiteral("12"));
-    EXPECT_EQ(WritingClock::twoDigits(123), QStringLiteral("23"));
-    EXPECT_EQ(WritingClock::twoDigits(0), QStringLiteral("00"));
+    EXPECT_EQ(w().statusFields[1]->text(), QStringLiteral("你已经连续书写：00:00:01"));
 }
