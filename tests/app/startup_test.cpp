@@ -353,6 +353,12 @@ TEST(StartUp, TheConfirmShowsATipOfTheChosenKindAndTheDiaryKeepsItsOwn)
     EXPECT_TRUE(tip->text().startsWith(QStringLiteral("本软件由")));
     EXPECT_TRUE(tip->text().endsWith(QStringLiteral("与Corvane共同打造")));
 
+    // Each tick of the tip timer shows the next tip of the chosen kind.
+    ASSERT_TRUE(run.window().tipTimer->isActive());
+    tip->setText(QString());
+    ASSERT_TRUE(QMetaObject::invokeMethod(run.window().tipTimer, "timeout", Qt::DirectConnection));
+    EXPECT_TRUE(tip->text().endsWith(QStringLiteral("与Corvane共同打造")));
+
     run.window().startMenu->newDiary->trigger();
     EXPECT_EQ(tip->text(), QStringLiteral("日记模式"));
     EXPECT_FALSE(run.window().tipTimer->isActive());
