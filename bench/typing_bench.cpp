@@ -45,6 +45,8 @@ void TypeIntoEditor(benchmark::State &state)
                        clock, prompter, random, urls};
     NoGlobalHotkeys hotkeys;
     Application app(context, hotkeys);
+    // The agreement has been accepted before: its modal window would wait for a click forever.
+    app.showAgreementModal = [] { return false; };
     app.startUp();
     app.window().show();
     app.window().startButton->click();
