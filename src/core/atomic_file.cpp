@@ -1,6 +1,7 @@
 #include "atomic_file.h"
 
-#include <QFile>
+#include "regular_file.h"
+
 #include <QSaveFile>
 
 FileWriteResult writeFileAtomically(const QString &path, const QByteArray &bytes)
@@ -20,11 +21,8 @@ FileWriteResult writeFileAtomically(const QString &path, const QByteArray &bytes
 
 std::optional<QByteArray> readWholeFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    FileReadResult read = readRegularFile(path, kWholeFileLimit);
+    if (!read.ok())
         return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    return std::move(read.bytes);
 }

@@ -14,5 +14,10 @@ struct FileWriteResult {
 // renamed over it. A crash, a kill or a full disk mid-write leaves the old file as it was.
 FileWriteResult writeFileAtomically(const QString &path, const QByteArray &bytes);
 
-// The whole file, or nothing when it is missing or unreadable.
+// Beyond this readWholeFile gives up: far more than any file of the program's, yet a bound, so a
+// file that never ends cannot fill the memory.
+inline constexpr qint64 kWholeFileLimit = qint64(1) << 30;
+
+// The whole file, or nothing when it is missing, unreadable, not a regular file (see
+// readRegularFile) or larger than kWholeFileLimit.
 std::optional<QByteArray> readWholeFile(const QString &path);

@@ -9,20 +9,52 @@ QString DocumentWriteResult::message() const
     return QStringLiteral("无法保存文件“%1”：%2").arg(QDir::toNativeSeparators(path), reason);
 }
 
+namespace {
+
+QString readFailureReason(const FileReadResult &read)
+{
+    switch (read.error) {
+    case FileReadError::Missing:
+        return QStringLiteral("文件不存在");
+    case FileReadError::NoPermission:
+        return QStringLiteral("没有读取权限");
+    case FileReadError::IsDirectory:
+        return QStringLiteral("这是一个文件夹");
+    case FileReadError::NotRegularFile:
+        return QStringLiteral("这不是一个普通文件");
+    case FileReadError::TooLarge:
+        return QStringLiteral("文件超过了 %1 MB").arg(read.limit / (1024 * 1024));
+    case FileReadError::None:
+    case FileReadError::Failed:
+        break;
+    }
+    return read.systemReason;
+}
+
+}  // namespace
+
+DocumentBytesResult readDocumentBytes(const QString &path)
+{
+    FileReadResult read = readRegularFile(path, kLargestDocumentFile);
+    if (read.ok())
+        return {std::move(read.bytes), std::nullopt};
+    return {{}, DocumentReadFailure{read.error, readFailureReason(read), read.size}};
+}
+
 DocumentReadResult readPlainDocumentFile(const QString &path)
 {
-    std::optional<QByteArray> bytes = readWholeFile(path);
-    if (!bytes)
-        return {false, {}};
-    return {true, DocumentCodec::decodePlain(std::move(*bytes))};
+    DocumentBytesResult read = readDocumentBytes(path);
+    if (read.failure)
+        return {{}, read.failure};
+    return {DocumentCodec::decodePlain(std::move(read.bytes)), std::nullopt};
 }
 
 DocumentReadResult readEncryptedDocumentFile(const QString &path, const QByteArray &documentKey)
 {
-    const std::optional<QByteArray> bytes = readWholeFile(path);
-    if (!bytes)
-        return {false, {QString(), DocumentFormat::encryptedDocument(), false}};
-    return {true, DocumentCodec::decodeEncrypted(*bytes, documentKey)};
+    const DocumentBytesResult read = readDocumentBytes(path);
+    if (read.failure)
+        return {{QString(), DocumentFormat::encryptedDocument(), false}, read.failure};
+    return {DocumentCodec::decodeEncrypted(read.bytes, documentKey), std::nullopt};
 }
 
 DocumentWriteResult writeDocumentFile(const QString &path, QStringView text, const DocumentFormat &format,
@@ -35,10 +67,10 @@ DocumentWriteResult writeDocumentFile(const QString &path, QStringView text, con
 bool documentFileMatches(const QString &path, QStringView text, const DocumentFormat &format,
                          const QByteArray &documentKey)
 {
-    std::optional<QByteArray> bytes = readWholeFile(path);
-    if (!bytes)
+    DocumentBytesResult read = readDocumentBytes(path);
+    if (read.failure)
         return false;
-    if (DocumentCodec::textBytesOf(*bytes, format, documentKey) == DocumentCodec::encodeText(text, format))
+    if (DocumentCodec::textBytesOf(read.bytes, format, documentKey) == DocumentCodec::encodeText(text, format))
         return true;
-    return DocumentCodec::decode(std::move(*bytes), format, documentKey).text == text;
+    return DocumentCodec::decode(std::move(read.bytes), format, documentKey).text == text;
 }

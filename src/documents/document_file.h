@@ -1,17 +1,41 @@
 #pragma once
 
+#include "core/regular_file.h"
 #include "documents/document_codec.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 // Reading and writing document files for the open and save flows and the shut-down comparison.
 // documentKey is the key prefix followed by the password's GBK bytes (SessionState::documentKey());
 // plain documents ignore it.
 
+// The largest file the editor opens: it takes a text in at about a second per 16 MB, so beyond
+// this the window would freeze for seconds. Reading stops one byte past it.
+inline constexpr qint64 kLargestDocumentFile = 16 * 1024 * 1024;
+
+// Why a document file was not read, in the writer's words.
+struct DocumentReadFailure {
+    FileReadError error = FileReadError::Failed;
+    // "文件不存在", "没有读取权限", "这是一个文件夹", "这不是一个普通文件" or the system's words.
+    QString reason;
+    qint64 size = -1;  // TooLarge: the size the file told, or -1 when only "beyond the limit" is known
+};
+
+// A document file's bytes, or why they were not read. Only regular files (or links to them) of at
+// most kLargestDocumentFile bytes are read; a FIFO or a device is refused without opening it.
+struct DocumentBytesResult {
+    QByteArray bytes;
+    std::optional<DocumentReadFailure> failure;
+};
+
 struct DocumentReadResult {
-    bool readable = false;  // false: missing or unreadable; the document is then empty
-    DecodedDocument document;
+    DecodedDocument document;  // empty when the file was not read
+    std::optional<DocumentReadFailure> failure;
+
+    bool readable() const { return !failure; }
 };
 
 struct DocumentWriteResult {
@@ -23,6 +47,7 @@ struct DocumentWriteResult {
     QString message() const;
 };
 
+DocumentBytesResult readDocumentBytes(const QString &path);
 DocumentReadResult readPlainDocumentFile(const QString &path);
 DocumentReadResult readEncryptedDocumentFile(const QString &path, const QByteArray &documentKey);
 
@@ -36,6 +61,7 @@ DocumentWriteResult writeDocumentFile(const QString &path, QStringView text, con
 // format is encrypted, up to the first zero byte): either its bytes are the text's bytes in the
 // format, or reading it again gives the same text. The second covers files whose bytes do not
 // survive decoding (garbled by a wrong password, stray bytes that are not characters): unchanged
-// in the editor, they need no saving. A missing or unreadable file never matches.
+// in the editor, they need no saving. A file that cannot be read (see readDocumentBytes) never
+// matches.
 bool documentFileMatches(const QString &path, QStringView text, const DocumentFormat &format,
                          const QByteArray &documentKey);

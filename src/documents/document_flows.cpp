@@ -6,7 +6,6 @@
 #include "core/gbk_codec.h"
 #include "core/program_caption.h"
 #include "core/prompter.h"
-#include "documents/document_file.h"
 #include "documents/document_path.h"
 #include "documents/writing_mode.h"
 #include "documents/writing_session.h"
@@ -16,7 +15,6 @@
 #include "settings/theme_view.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -70,12 +68,23 @@ QString DocumentFlows::truncatedOverwriteQuestion(const QString &path)
         .arg(shownPath(path));
 }
 
-QString DocumentFlows::tooLargeMessage(const QString &path, qint64 size)
+QString DocumentFlows::tooLargeMessage(const QString &path, std::optional<qint64> size)
 {
+    const qint64 limitMb = kLargestOpenableFile / (1024 * 1024);
+    if (!size) {
+        return QStringLiteral("文件“%1”超过了能打开的 %2 MB，没有打开。\r\n请把它分成几个较小的文件再打开。")
+            .arg(shownPath(path))
+            .arg(limitMb);
+    }
     return QStringLiteral("文件“%1”有 %2 MB，超过了能打开的 %3 MB，没有打开。\r\n请把它分成几个较小的文件再打开。")
         .arg(shownPath(path))
-        .arg(double(size) / (1024 * 1024), 0, 'f', 1)
-        .arg(kLargestOpenableFile / (1024 * 1024));
+        .arg(double(*size) / (1024 * 1024), 0, 'f', 1)
+        .arg(limitMb);
+}
+
+QString DocumentFlows::unreadableFileMessage(const QString &path, const QString &reason)
+{
+    return QStringLiteral("无法打开文件“%1”：%2").arg(shownPath(path), reason);
 }
 
 QString DocumentFlows::tooManyLinesMessage(const QString &path, qsizetype lines)
@@ -166,12 +175,16 @@ bool DocumentFlows::refuseWhileWriting()
     return true;
 }
 
-bool DocumentFlows::refuseTooLarge(const QString &path)
+bool DocumentFlows::refuseUnreadable(const QString &path, const std::optional<DocumentReadFailure> &failure)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() <= kLargestOpenableFile)
+    if (!failure)
         return false;
-    context_.prompter.inform(kCaption, tooLargeMessage(path, info.size()));
+    if (failure->error == FileReadError::TooLarge) {
+        const std::optional<qint64> size = failure->size >= 0 ? std::optional<qint64>(failure->size) : std::nullopt;
+        context_.prompter.inform(kCaption, tooLargeMessage(path, size));
+    } else {
+        context_.prompter.inform(kCaption, unreadableFileMessage(path, failure->reason));
+    }
     return true;
 }
 
@@ -205,10 +218,10 @@ void DocumentFlows::markEncryptedDocumentUsed()
 
 void DocumentFlows::openTextDocument(const QString &path, Source source)
 {
-    if (refuseWhileWriting() || refuseTooLarge(path))
+    if (refuseWhileWriting())
         return;
     const DocumentReadResult read = readPlainDocumentFile(path);
-    if (refuseTooManyLines(path, read.document))
+    if (refuseUnreadable(path, read.failure) || refuseTooManyLines(path, read.document))
         return;
     session_.setOpenedFilePath(path);
     writing_.showTitle(baseTitleOf(path));
@@ -222,14 +235,18 @@ void DocumentFlows::openTextDocument(const QString &path, Source source)
 
 void DocumentFlows::openEncryptedDocument(const QString &path, Source source)
 {
-    if (refuseWhileWriting() || refuseTooLarge(path))
+    if (refuseWhileWriting())
+        return;
+    // Read before anything changes; deciphered once the password is given.
+    const DocumentBytesResult file = readDocumentBytes(path);
+    if (refuseUnreadable(path, file.failure))
         return;
     session_.setOpenedFilePath(path);
     writing_.showTitle(baseTitleOf(path));
     if (source == Source::OpenCommand)
         beginWritingKeepingText();
     askDocumentPassword();
-    showDocument(readEncryptedDocumentFile(path, session_.documentKey()).document, path);
+    showDocument(DocumentCodec::decodeEncrypted(file.bytes, session_.documentKey()), path);
     if (source == Source::Drop)
         beginWritingKeepingText();
     markEncryptedDocumentUsed();
@@ -281,13 +298,14 @@ void DocumentFlows::openCommandLineFile(const QString &path)
         Q_EMIT wavOpened(path);
         return;
     }
-    if (refuseTooLarge(path))
-        return;
     const bool encrypted = extension == kEncryptedExtension;
-    std::optional<DocumentReadResult> plain;
+    DocumentBytesResult file = readDocumentBytes(path);
+    if (refuseUnreadable(path, file.failure))
+        return;
+    std::optional<DecodedDocument> plain;
     if (!encrypted) {
-        plain = readPlainDocumentFile(path);
-        if (refuseTooManyLines(path, plain->document))
+        plain = DocumentCodec::decodePlain(std::move(file.bytes));
+        if (refuseTooManyLines(path, *plain))
             return;
     }
     writing_.showTitle(baseTitleOf(path));
@@ -298,10 +316,10 @@ void DocumentFlows::openCommandLineFile(const QString &path)
     // the text would store it encrypted twice on the next save.
     if (encrypted) {
         askDocumentPassword();
-        showDocument(readEncryptedDocumentFile(path, session_.documentKey()).document, path);
+        showDocument(DocumentCodec::decodeEncrypted(file.bytes, session_.documentKey()), path);
         markEncryptedDocumentUsed();
     } else {
-        showDocument(plain->document, path);
+        showDocument(*plain, path);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/document_file.h"
 #include "documents/document_format.h"
 
 #include <QObject>
@@ -31,7 +32,7 @@ public:
     // whichever is more; beyond these the window would freeze for seconds, so such a file is
     // refused instead. Encrypted documents are checked by size only: their lines are known only
     // once the password has been given.
-    static constexpr qint64 kLargestOpenableFile = 16 * 1024 * 1024;
+    static constexpr qint64 kLargestOpenableFile = kLargestDocumentFile;
     static constexpr qsizetype kMostOpenableLines = 250'000;
 
     DocumentFlows(AppContext &context, WritingSession &session, WritingView &view, WritingMode &writing,
@@ -65,7 +66,10 @@ public:
     // Messages worded here rather than given by the design.
     static QString truncatedFileWarning(const QString &path, bool encrypted);
     static QString truncatedOverwriteQuestion(const QString &path);
-    static QString tooLargeMessage(const QString &path, qint64 size);
+    // size: what the file told, when it told more than the limit; nothing when it only turned out
+    // larger while being read.
+    static QString tooLargeMessage(const QString &path, std::optional<qint64> size);
+    static QString unreadableFileMessage(const QString &path, const QString &reason);
     static QString tooManyLinesMessage(const QString &path, qsizetype lines);
     static QString unsavedTextHint();
 
@@ -75,7 +79,9 @@ private:
     std::optional<QString> chooseSavePath();
     SaveOutcome writeAndEnd(const QString &path);
     bool refuseWhileWriting();
-    bool refuseTooLarge(const QString &path);
+    // A file that was not read is reported, and nothing else happens: no writing mode, no title,
+    // no text, so the backup of that title stays as it was.
+    bool refuseUnreadable(const QString &path, const std::optional<DocumentReadFailure> &failure);
     bool refuseTooManyLines(const QString &path, const DecodedDocument &document);
     void openTextDocument(const QString &path, Source source);
     void openEncryptedDocument(const QString &path, Source source);

@@ -2,10 +2,12 @@
 #include "app/start_menu.h"
 #include "core/atomic_file.h"
 #include "core/gbk_codec.h"
+#include "documents/writing_mode.h"
 #include "platform/file_attributes.h"
 #include "platform/termination_signals.h"
 #include "settings/colour_picker.h"
 #include "settings/settings_page.h"
+#include "statistics/statistics_controller.h"
 #include "app/app_harness.h"
 
 #include <QAction>
@@ -222,14 +224,15 @@ TEST(StartUp, AFileNamedOnTheCommandLineOpensInWritingMode)
     TestContext ctx;
     const QString chapter = ctx.programFile(QStringLiteral("第一章.初稿.txt"));
     ASSERT_TRUE(writeFileAtomically(chapter, gbk(QStringLiteral("风起。\r\n云涌。"))).ok);
+    const QString notes = ctx.programFile(QStringLiteral("notes"));
+    ASSERT_TRUE(writeFileAtomically(notes, QByteArray()).ok);
     struct Case {
         QString path;
         QString title;  // empty: a generated temporary title
         QString text;
     } cases[] = {
         {chapter, QStringLiteral("第一章"), QStringLiteral("风起。\n云涌。")},
-        {ctx.programFile(QStringLiteral("missing.txt")), QStringLiteral("missing"), QString()},
-        {ctx.programFile(QStringLiteral("notes")), QString(), QString()},
+        {notes, QString(), QString()},
     };
     for (const Case &c : cases) {
         AppHarness run(ctx, c.path);
@@ -243,6 +246,40 @@ TEST(StartUp, AFileNamedOnTheCommandLineOpensInWritingMode)
         EXPECT_EQ(run.window().editor->toPlainText(), c.text);
         EXPECT_TRUE(run.app->session().documentOpened());
         EXPECT_EQ(run.app->session().openedFilePath(), c.path);
+    }
+}
+
+// The file is named on the command line, but it is not there to read: the writer is told why,
+// and the program starts idle with the backup of that title as the last run left it.
+TEST(StartUp, ACommandLineFileThatCannotBeReadIsReportedAndTheBackupKept)
+{
+    TestContext ctx;
+    const QString backup = ctx.programFile(QStringLiteral("备份/第一章.txt"));
+    ASSERT_TRUE(QDir(ctx.programDir()).mkdir(QStringLiteral("备份")));
+    const QByteArray lastRun = gbk(QStringLiteral("第一章\r\n昨夜写到这里"));
+    ASSERT_TRUE(writeFileAtomically(backup, lastRun).ok);
+    ASSERT_TRUE(QDir(ctx.programDir()).mkdir(QStringLiteral("卷")));
+    const struct {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {ctx.programFile(QStringLiteral("第一章.txt")), QStringLiteral("文件不存在")},
+        {ctx.programFile(QStringLiteral("卷")), QStringLiteral("这是一个文件夹")},
+    };
+    for (const auto &c : cases) {
+        AppHarness run(ctx, c.path);
+        run.start();
+        EXPECT_EQ(ctx.prompter().texts(), QStringList{DocumentFlows::unreadableFileMessage(c.path, c.reason)});
+        EXPECT_EQ(ctx.prompter().last().caption, QStringLiteral("Penmoor"));
+        EXPECT_TRUE(run.window().titleField->isEnabled());
+        EXPECT_TRUE(run.window().titleField->text().isEmpty());
+        EXPECT_FALSE(run.window().editor->isEnabled());
+        EXPECT_EQ(run.window().editor->toPlainText(), WritingMode::welcomeText());
+        EXPECT_TRUE(run.app->session().openedFilePath().isEmpty());
+        run.app->statisticsController().handler().backup().flush();
+        EXPECT_EQ(readWholeFile(backup), lastRun);
+        EXPECT_EQ(QDir(ctx.programFile(QStringLiteral("备份"))).entryList(QDir::Files), QStringList{QStringLiteral("第一章.txt")});
+        ctx.prompter().clear();
     }
 }
 

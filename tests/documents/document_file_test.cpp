@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST(DocumentFile, OpeningAndSavingUnchangedGivesBackTheSameBytes)
         const QString path = dir.filePath(QStringLiteral("稿.txt"));
         put(path, g.bytes);
         const DocumentReadResult opened = readPlainDocumentFile(path);
-        ASSERT_TRUE(opened.readable) << g.name;
+        ASSERT_TRUE(opened.readable()) << g.name;
         EXPECT_EQ(opened.document.text, g.text) << g.name;
         EXPECT_FALSE(opened.document.truncatedAtZeroByte) << g.name;
         EXPECT_TRUE(documentFileMatches(path, opened.document.text, opened.document.format, kKey)) << g.name;
@@ -80,7 +81,7 @@ TEST(DocumentFile, EncryptedDocumentsRoundTripThroughTheirFile)
     EXPECT_TRUE(file.contains('\0'));  // written whole, zero bytes and all
 
     const DocumentReadResult opened = readEncryptedDocumentFile(path, kKey);
-    ASSERT_TRUE(opened.readable);
+    ASSERT_TRUE(opened.readable());
     EXPECT_EQ(opened.document.text, text);
     EXPECT_FALSE(opened.document.truncatedAtZeroByte);
     EXPECT_TRUE(documentFileMatches(path, text, opened.document.format, kKey));
@@ -97,7 +98,7 @@ TEST(DocumentFile, EncryptedDocumentsRoundTripThroughTheirFile)
     ASSERT_TRUE(writeDocumentFile(emptyPath, QString(), format, kKey).ok);
     EXPECT_EQ(QFileInfo(emptyPath).size(), 0);
     const DocumentReadResult empty = readEncryptedDocumentFile(emptyPath, kKey);
-    EXPECT_TRUE(empty.readable);
+    EXPECT_TRUE(empty.readable());
     EXPECT_TRUE(empty.document.text.isEmpty());
 }
 
@@ -124,7 +125,7 @@ TEST(DocumentFile, ComparesTheEditorTextWithTheFileAsOpened)
     const QString missing = dir.filePath(QStringLiteral("gone.txt"));
     EXPECT_FALSE(documentFileMatches(missing, QString(), DocumentFormat::newDocument(), kKey));
     const DocumentReadResult unreadable = readPlainDocumentFile(missing);
-    EXPECT_FALSE(unreadable.readable);
+    EXPECT_FALSE(unreadable.readable());
     EXPECT_TRUE(unreadable.document.text.isEmpty());
 }
 
@@ -187,5 +188,44 @@ TEST(DocumentFile, AFailedWriteLeavesTheOriginalWhole)
             EXPECT_TRUE(QFileInfo(path).isDir()) << c.name;
         else
             EXPECT_EQ(contentOf(path).toHex(), original.toHex()) << c.name;
+    }
+}
+
+// What cannot be read comes back as a reason the writer is shown, never as an empty document.
+TEST(DocumentFile, AFileThatCannotBeReadSaysWhy)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir folder(dir.path());
+    ASSERT_TRUE(folder.mkdir(QStringLiteral("卷一.txt")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("管道.txt"))).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), folder.filePath(QStringLiteral("零.qmf"))));
+    {
+        QFile sparse(folder.filePath(QStringLiteral("巨.txt")));
+        ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(sparse.resize(kLargestDocumentFile + 1));
+    }
+    const struct {
+        const char *name;
+        QString file;
+        FileReadError error;
+        QString reason;
+    } cases[] = {
+        {"missing", QStringLiteral("无.txt"), FileReadError::Missing, QStringLiteral("文件不存在")},
+        {"a folder", QStringLiteral("卷一.txt"), FileReadError::IsDirectory, QStringLiteral("这是一个文件夹")},
+        {"a FIFO", QStringLiteral("管道.txt"), FileReadError::NotRegularFile, QStringLiteral("这不是一个普通文件")},
+        {"a link to a device", QStringLiteral("零.qmf"), FileReadError::NotRegularFile, QStringLiteral("这不是一个普通文件")},
+        {"one byte too large", QStringLiteral("巨.txt"), FileReadError::TooLarge, QStringLiteral("文件超过了 16 MB")},
+    };
+    for (const auto &c : cases) {
+        const QString path = folder.filePath(c.file);
+        for (const DocumentReadResult &read : {readPlainDocumentFile(path), readEncryptedDocumentFile(path, kKey)}) {
+            ASSERT_FALSE(read.readable()) << c.name;
+            EXPECT_EQ(read.failure->error, c.error) << c.name;
+            EXPECT_EQ(read.failure->reason, c.reason) << c.name;
+            EXPECT_EQ(read.failure->size, c.error == FileReadError::TooLarge ? kLargestDocumentFile + 1 : -1) << c.name;
+            EXPECT_TRUE(read.document.text.isEmpty()) << c.name;
+        }
+        EXPECT_FALSE(documentFileMatches(path, QString(), DocumentFormat::newDocument(), kKey)) << c.name;
     }
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 using Kind = ScriptedPrompter::Kind;
@@ -236,7 +238,7 @@ TEST(DocumentFlows, TheOpenCommandTakesTxtQmfAndWavAndIgnoresTheRest)
     enum class Then { Writing, Played, Nothing };
     const struct {
         QString name;
-        QByteArray bytes;  // null: no such file
+        QByteArray bytes;
         std::vector<Reply> then;
         Then expected;
         QString title;
@@ -246,7 +248,6 @@ TEST(DocumentFlows, TheOpenCommandTakesTxtQmfAndWavAndIgnoresTheRest)
         {QStringLiteral("锁.qmf"), encrypted(QStringLiteral("丙"), QString()), {QString()}, Then::Writing, QStringLiteral("锁"),
          QStringLiteral("丙")},
         {QStringLiteral("空.qmf"), QByteArray(""), {QStringLiteral("随便")}, Then::Writing, QStringLiteral("空"), QString()},
-        {QStringLiteral("缺.txt"), QByteArray(), {}, Then::Writing, QStringLiteral("缺"), QString()},
         {QStringLiteral("歌.wav"), QByteArray("RIFF"), {}, Then::Played, {}, {}},
         {QStringLiteral("A.TXT"), QByteArray("x"), {}, Then::Nothing, {}, {}},
         {QStringLiteral("b.doc"), QByteArray("x"), {}, Then::Nothing, {}, {}},
@@ -254,8 +255,7 @@ TEST(DocumentFlows, TheOpenCommandTakesTxtQmfAndWavAndIgnoresTheRest)
     for (const auto &c : cases) {
         WritingRig run;
         const QString welcome = run.view.text;
-        if (!c.bytes.isNull())
-            run.put(c.name, c.bytes);
+        run.put(c.name, c.bytes);
         run.openByMenu(c.name, c.then);
 
         ASSERT_EQ(run.recordsOf(Kind::OpenFile).size(), 1u);
@@ -680,7 +680,7 @@ TEST(DocumentFlows, TheCommandLineDecryptsAQmfPlaysAWavAndReadsTheRestAsText)
 {
     const struct {
         QString name;
-        QByteArray bytes;  // null: no such file
+        QByteArray bytes;
         std::vector<Reply> then;
         bool writing;
         QString title;
@@ -691,13 +691,11 @@ TEST(DocumentFlows, TheCommandLineDecryptsAQmfPlaysAWavAndReadsTheRestAsText)
         {QStringLiteral("c.QMF"), QByteArray("plain"), {}, true, QStringLiteral("c"), QStringLiteral("plain")},
         {QStringLiteral("c.txt"), gbk(QStringLiteral("正文")), {}, true, QStringLiteral("c"), QStringLiteral("正文")},
         {QStringLiteral("c.TXT"), gbk(QStringLiteral("正文")), {}, true, QStringLiteral("c"), QStringLiteral("正文")},
-        {QStringLiteral("missing.txt"), QByteArray(), {}, true, QStringLiteral("missing"), QString()},
         {QStringLiteral("c.wav"), QByteArray("RIFF"), {}, false, {}, {}},
     };
     for (const auto &c : cases) {
         WritingRig run;
-        if (!c.bytes.isNull())
-            run.put(c.name, c.bytes);
+        run.put(c.name, c.bytes);
         for (const Reply &reply : c.then)
             script(run.prompter(), reply);
         run.flows.openCommandLineFile(run.path(c.name));
@@ -722,7 +720,75 @@ TEST(DocumentFlows, TheCommandLineDecryptsAQmfPlaysAWavAndReadsTheRestAsText)
         if (c.name == QStringLiteral("c.qmf"))
             run.prompter().script(QStringLiteral("令"));
         EXPECT_EQ(run.clickSave(), Outcome::Saved) << str(c.name);
-        EXPECT_EQ(run.bytesOf(c.name), c.bytes.isNull() ? QByteArray("") : c.bytes) << str(c.name);
+        EXPECT_EQ(run.bytesOf(c.name), c.bytes) << str(c.name);
         EXPECT_TRUE(run.prompter().scriptDone()) << str(c.name);
     }
+}
+
+TEST(DocumentFlows, AFileThatCannotBeReadIsReportedAndChangesNothing)
+{
+    enum class Way { Menu, Drop, CommandLine };
+    enum class Setup { Nothing, Folder, Fifo, LinkToDevice, DanglingLink };
+    const struct {
+        const char *name;
+        QString file;
+        Setup setup;
+        QString reason;
+    } cases[] = {
+        {"missing text", QStringLiteral("稿.txt"), Setup::Nothing, QStringLiteral("文件不存在")},
+        {"missing encrypted", QStringLiteral("稿.qmf"), Setup::Nothing, QStringLiteral("文件不存在")},
+        {"a link to nothing", QStringLiteral("稿.txt"), Setup::DanglingLink, QStringLiteral("文件不存在")},
+        {"a folder", QStringLiteral("稿.txt"), Setup::Folder, QStringLiteral("这是一个文件夹")},
+        // Opening either would wait for a writer that never comes, or read without end.
+        {"a FIFO", QStringLiteral("稿.txt"), Setup::Fifo, QStringLiteral("这不是一个普通文件")},
+        {"an encrypted FIFO", QStringLiteral("稿.qmf"), Setup::Fifo, QStringLiteral("这不是一个普通文件")},
+        {"a link to an endless device", QStringLiteral("稿.txt"), Setup::LinkToDevice, QStringLiteral("这不是一个普通文件")},
+    };
+    for (const auto &c : cases) {
+        for (const Way way : {Way::Menu, Way::Drop, Way::CommandLine}) {
+            WritingRig run;
+            const QString path = run.path(c.file);
+            switch (c.setup) {
+            case Setup::Nothing: break;
+            case Setup::Folder: ASSERT_TRUE(QDir().mkdir(path)); break;
+            case Setup::Fifo: ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); break;
+            case Setup::LinkToDevice: ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); break;
+            case Setup::DanglingLink: ASSERT_TRUE(QFile::link(run.path(QStringLiteral("gone.txt")), path)); break;
+            }
+            if (way == Way::Menu)
+                run.openByMenu(c.file);
+            else if (way == Way::Drop)
+                run.drop({c.file});
+            else
+                run.flows.openCommandLineFile(path);
+
+            const std::string at = std::string(c.name) + " / way " + std::to_string(int(way));
+            const QString message = DocumentFlows::unreadableFileMessage(path, c.reason);
+            EXPECT_EQ(run.prompter().texts(), QStringList{message}) << at;
+            EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path)) && message.contains(c.reason)) << str(message);
+            EXPECT_EQ(run.prompter().last().caption, QStringLiteral("Penmoor")) << at;
+            // No password window: nothing was there to decipher.
+            EXPECT_TRUE(run.recordsOf(Kind::Password).empty()) << at;
+            EXPECT_TRUE(run.prompter().scriptDone()) << at;
+            EXPECT_FALSE(run.writing()) << at;
+            EXPECT_TRUE(run.modes.empty()) << at;
+            EXPECT_EQ(run.view.text, WritingMode::welcomeText()) << at;
+            EXPECT_TRUE(run.view.titleText.isEmpty()) << at;
+            EXPECT_TRUE(run.session.title().isEmpty()) << at;
+            EXPECT_TRUE(run.session.openedFilePath().isEmpty()) << at;
+            EXPECT_EQ(run.qmfStamp(), QString()) << at;
+        }
+    }
+}
+
+TEST_F(DocumentFlowsTest, AnUnreadableFileDroppedWhileWritingLeavesTheDocumentAlone)
+{
+    run.startNew(QStringLiteral("第一章"), QStringLiteral("风起"));
+    ASSERT_TRUE(QDir(run.ctx.programDir()).mkdir(QStringLiteral("卷.txt")));
+    run.drop({QStringLiteral("无.txt"), QStringLiteral("卷.txt")});
+    // Writing comes first: the writer is told to save, as for any document.
+    EXPECT_EQ(run.prompter().texts(), (QStringList{kBusy, kBusy}));
+    EXPECT_TRUE(run.writing());
+    EXPECT_EQ(run.view.text, QStringLiteral("第一章\n风起"));
+    EXPECT_TRUE(run.session.openedFilePath().isEmpty());
 }
