@@ -1,0 +1,66 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+// The tool's sub-commands that read a file refuse what is not a regular file before opening it,
+// so a FIFO or a device neither hangs the tool nor fills the memory.
+
+namespace {
+
+struct ToolRun {
+    bool finished = false;
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+ToolRun runTool(const QStringList &args)
+{
+    QProcess process;
+    process.start(QStringLiteral(PENMOOR_TOOL_PATH), args);
+    process.closeWriteChannel();
+    // A tool that blocks on the FIFO is killed here and the run counts as not finished.
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {true, process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+}  // namespace
+
+TEST(ToolInput, FilesThatAreNotRegularAreRefusedWithTheirPath)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir folder(dir.path());
+    ASSERT_TRUE(folder.mkdir(QStringLiteral("adir")));
+    const QString fifo = folder.filePath(QStringLiteral("fifo.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString output = folder.filePath(QStringLiteral("out.qmf"));
+
+    const QString inputs[] = {
+        folder.filePath(QStringLiteral("adir")),
+        fifo,
+        QStringLiteral("/dev/zero"),
+        folder.filePath(QStringLiteral("missing.txt")),
+    };
+    for (const QString &input : inputs) {
+        for (const QString &command : {QStringLiteral("stats"), QStringLiteral("encrypt")}) {
+            const QStringList args = command == QStringLiteral("stats") ? QStringList{command, input}
+                                                                        : QStringList{command, input, output};
+            const ToolRun run = runTool(args);
+            const std::string at = (command + u' ' + input).toStdString();
+            ASSERT_TRUE(run.finished) << at;
+            EXPECT_EQ(run.exitCode, 1) << at;
+            EXPECT_TRUE(run.out.isEmpty()) << at;
+            EXPECT_TRUE(run.err.startsWith(QStringLiteral("penmoor-tool %1: cannot read %2").arg(command, input)))
+                << at << ": " << run.err.toStdString();
+            EXPECT_FALSE(QFile::exists(output)) << at;
+        }
+    }
+}
