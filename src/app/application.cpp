@@ -86,6 +86,7 @@ void Application::wireWindow()
         settings_.writeNumber(SettingSection::software, SettingKey::height, size.height());
         settings_.writeNumber(SettingSection::software, SettingKey::width, size.width());
     });
+    window_->mayClose = [this] { return mayEnd(); };
     connect(window_.get(), &MainWindow::closing, this, &Application::shutDown);
     connect(window_->startMenu->exit, &QAction::triggered, this, &Application::requestExit);
     connect(window_->writingTimer, &QTimer::timeout, this, &Application::tickWritingTimer);
@@ -129,7 +130,12 @@ void Application::wireWriting()
     connect(menu->newDiary, &QAction::triggered, writing, &WritingMode::newDiary);
     connect(menu->clearEditing, &QAction::triggered, writing, &WritingMode::clearEditing);
     connect(menu->insertTime, &QAction::triggered, writing, [writing] { writing->insertTimeStamp(false); });
-    connect(writing, &WritingMode::diaryEnded, settingsController_.get(), &SettingsController::confirmSettings);
+    // A diary saved on the way out gets its look and day stamp back, but the settings are not
+    // confirmed at exit: edits left unconfirmed on the settings page stay unsaved.
+    connect(writing, &WritingMode::diaryEnded, settingsController_.get(), [this] {
+        if (!savingBeforeExit_)
+            settingsController_->confirmSettings();
+    });
     // The background colour stays the diary's while a diary is written.
     connect(&session_, &WritingSession::modeChanged, window_->settingsPage,
             [page = window_->settingsPage](SessionMode mode) { page->setColourChoiceEnabled(mode != SessionMode::Diary); });
@@ -241,6 +247,26 @@ void Application::requestExit()
     window_->close();
 }
 
+void Application::terminate()
+{
+    shutDown();
+}
+
+bool Application::mayEnd()
+{
+    if (finished_)
+        return true;
+    savingBeforeExit_ = true;
+    const bool saved = documents_->saveBeforeExit();
+    savingBeforeExit_ = false;
+    // A termination request may have ended the program while the save flow asked.
+    if (saved || finished_)
+        return true;
+    // Cancelled: the writer is back in the text, as after a cancelled save with the start button.
+    window_->focusEditor();
+    return false;
+}
+
 void Application::onHotkey(int id)
 {
     if (id == 0)
@@ -289,10 +315,14 @@ void Application::putTrayIcon()
 
 void Application::shutDown()
 {
+    if (finished_)
+        return;
+    // Still writing a diary here means the system ended the program without asking: the diary's
+    // look and day stamp are restored all the same. The settings are not confirmed.
     if (session_.isDiary())
         writing_->restoreAfterDiary();
-    // Whatever the save flow ends with (saved, given up, failed), the shut-down goes on.
-    documents_->saveBeforeExit();
+    // The backup holds the text of an unsaved document; it is on disk before the process ends.
+    statistics_->handler().backup().flush();
     setFileAttributes(settingsFilePath(), FileAttributes::ReadOnlyHiddenSystem);
     if (trayIcon_) {
         trayIcon_->hide();

@@ -53,7 +53,12 @@ public:
     int clearHotkeyId() const { return clearHotkeyId_; }
 
     void startUp();
+    // Closes the main window ("退出", "×"): the save flow runs first, and cancelling it keeps the
+    // program open, writing, with the text.
     void requestExit();
+    // The system asks the program to end (a termination signal, the session ending): no dialog.
+    // The backup, which holds the text, is written out and the shut-down runs.
+    void terminate();
     void onHotkey(int id);
     void openCommandLineFile();
     // The one-second timer's work: the writing time, and the hour's daily mark.
@@ -79,6 +84,8 @@ private:
     void wireStatistics();
     void wireEditorKeys();
     void wireAgreementAndLinks();
+    // Whether the window may close: the save flow at exit agreed, or the program has ended anyway.
+    bool mayEnd();
     void shutDown();
     void putTrayIcon();
     QString settingsFilePath() const;
@@ -107,4 +114,5 @@ private:
     int settingsHotkeyId_ = 0;  // F8; 0 when registration failed
     int clearHotkeyId_ = 0;     // F12; 0 when registration failed
     bool finished_ = false;
+    bool savingBeforeExit_ = false;
 };

@@ -49,8 +49,12 @@ int main(int argc, char *argv[])
     prompter.setParent(&app.window());
     prompter.setPasswordDialog([&app](const PasswordRequest &request) { return PasswordWindow::ask(request, &app.window()); });
 
+    // The system ending the program asks nothing: the backup keeps the text.
     TerminationSignals signals;
-    QObject::connect(&signals, &TerminationSignals::received, &app, [&app] { app.requestExit(); });
+    QObject::connect(&signals, &TerminationSignals::received, &app, [&app] { app.terminate(); });
+#ifndef QT_NO_SESSIONMANAGER
+    QObject::connect(&qtApp, &QGuiApplication::commitDataRequest, &app, [&app] { app.terminate(); });
+#endif
     QObject::connect(&app, &Application::finished, &qtApp, [](int code) { QApplication::exit(code); });
 
     // The start-up runs as soon as the window exists, before it is shown: the first-run check

@@ -418,8 +418,22 @@ void MainWindow::moveEvent(QMoveEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // The shut-down runs once, whatever closes the window.
+    // The shut-down runs once, whatever closes the window; the save flow before it may send the
+    // writer back to the text instead.
     if (!closing_) {
+        // A second request while the save flow asks (its dialogs run their own event loop) waits
+        // for the answer to the first.
+        if (askingToClose_) {
+            event->ignore();
+            return;
+        }
+        askingToClose_ = true;
+        const bool agreed = !mayClose || mayClose();
+        askingToClose_ = false;
+        if (!agreed) {
+            event->ignore();
+            return;
+        }
         closing_ = true;
         Q_EMIT closing();
     }

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -56,6 +57,10 @@ public:
     QTimer *tipTimer;         // 时钟1
     QTimer *writingTimer;     // 时钟2
 
+    // Asked whenever something closes the window ("×", "退出", the window manager): false keeps
+    // it open. Unset, the window always closes.
+    std::function<bool()> mayClose;
+
     QLabel *handle(const QString &name) const;
     WordCountWindow &wordCountWindow() const { return *wordCount_; }
 
@@ -102,7 +107,7 @@ public:
 Q_SIGNALS:
     // Laid out at this size: the size the next start opens with.
     void laidOut(QSize size);
-    void closing();                    // about to be destroyed: run the shut-down
+    void closing();                    // agreed to close: run the shut-down
     void filesDropped(const QStringList &paths);
 
 protected:
@@ -121,6 +126,7 @@ private:
 
     bool built_ = false;
     bool closing_ = false;
+    bool askingToClose_ = false;
     bool statusBarHidden_ = false;
     std::optional<FrameDrag> drag_;
     std::unique_ptr<WordCountWindow> wordCount_;

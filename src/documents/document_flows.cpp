@@ -323,16 +323,24 @@ void DocumentFlows::openCommandLineFile(const QString &path)
     }
 }
 
-void DocumentFlows::saveBeforeExit()
+bool DocumentFlows::saveBeforeExit()
 {
     if (!session_.isWriting())
-        return;
+        return true;
     if (!session_.openedFilePath().isEmpty()
         && documentFileMatches(session_.openedFilePath(), view_.editorText(), session_.openedFormat(),
                                session_.documentKey()))
-        return;
+        return true;
     // A write that failed was reported, and the text is still here: the writer gets the save
-    // flow again, to choose another place or to give up, rather than losing the text on exit.
-    while (saveDocument() == SaveOutcome::Failed) {
+    // flow again, to choose another place or to go back to the text.
+    for (;;) {
+        switch (saveDocument()) {
+        case SaveOutcome::Saved:
+            return true;
+        case SaveOutcome::Cancelled:
+            return false;
+        case SaveOutcome::Failed:
+            break;
+        }
     }
 }

@@ -54,8 +54,10 @@ public:
     void openDroppedFiles(const QStringList &paths);
     // The file named on the command line, opened in writing mode.
     void openCommandLineFile(const QString &path);
-    // Shut-down: saves a new document, and an opened one whose file no longer holds the text.
-    void saveBeforeExit();
+    // Closing the program: the save flow for a new document, and for an opened one whose file no
+    // longer holds the text. True when the program may end (nothing to save, or saved); false when
+    // the writer cancelled the save dialog or the question, and writing goes on with the text.
+    bool saveBeforeExit();
 
 Q_SIGNALS:
     // A .wav file was chosen, dropped or named on the command line: the playback panel takes it.

@@ -4,8 +4,8 @@
 
 class QSocketNotifier;
 
-// Turns SIGTERM, SIGINT and SIGHUP into a Qt signal on the event loop, so the program closes its
-// window the way the system closing it does and the shut-down still runs.
+// Turns SIGTERM, SIGINT and SIGHUP into a Qt signal on the event loop, so the shut-down still runs
+// (without asking anything) when the system ends the program.
 class TerminationSignals : public QObject {
     Q_OBJECT
 public:

@@ -4,8 +4,10 @@
 #include "core/gbk_codec.h"
 #include "documents/document_flows.h"
 #include "documents/writing_mode.h"
+#include "platform/termination_signals.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -14,6 +16,10 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <variant>
+#include <vector>
 
 // End to end through the real window: the menu, the start button, the editor, a drop and the
 // shut-down reach the document flows. Their rules are tested on fake views in tests/documents.
@@ -117,33 +123,105 @@ TEST(DocumentFlowsWindow, OpenEditAndSaveARealFileThroughTheMenuTheEditorAndTheS
     EXPECT_TRUE(run.prompter().scriptDone());
 }
 
-TEST(DocumentFlowsWindow, TheShutDownOffersToSaveANewTextAndEndsWhateverTheAnswer)
+// Closing the window runs the save flow first; cancelling it is going back to the text, as on
+// any desktop: the program stays, writing, with the text. Saving ends it.
+TEST(DocumentFlowsWindow, ClosingWhileWritingSavesOrGoesBackToTheText)
 {
+    enum class Close { ExitItem, CloseLabel };
+    enum class Doc { New, Opened };
     const struct {
         const char *name;
+        Doc doc;
+        std::vector<std::variant<PromptAnswer, QString, ScriptedPrompter::Cancelled>> answers;
         bool saved;
     } cases[] = {
-        {"saved to the chosen file", true},
-        {"save dialog closed", false},
+        {"new text, saved", Doc::New, {QStringLiteral("夜.txt")}, true},
+        {"new text, save dialog closed", Doc::New, {ScriptedPrompter::Cancelled{}}, false},
+        {"opened file, overwritten", Doc::Opened, {PromptAnswer::Yes}, true},
+        {"opened file, question cancelled", Doc::Opened, {PromptAnswer::Cancel}, false},
+        {"opened file, other place cancelled", Doc::Opened, {PromptAnswer::No, ScriptedPrompter::Cancelled{}}, false},
     };
     for (const auto &c : cases) {
+        for (const Close how : {Close::ExitItem, Close::CloseLabel}) {
+            const std::string at = std::string(c.name) + (how == Close::ExitItem ? " / 退出" : " / ×");
+            Session run;
+            QString file = QStringLiteral("夜.txt");
+            if (c.doc == Doc::New) {
+                run.w().titleField->setText(QStringLiteral("新"));
+                run.clickStart();
+            } else {
+                file = QStringLiteral("稿.txt");
+                run.put(file, gbk(QStringLiteral("旧文\r\n")));
+                run.prompter().script(run.path(file));
+                run.w().startMenu->openFile->trigger();
+            }
+            run.type(QStringLiteral("夜里写的"));
+            const QString text = run.editorText();
+            const QByteArray before = run.bytesOf(file);
+            run.prompter().clear();
+            for (const auto &answer : c.answers) {
+                std::visit(
+                    [&run](const auto &a) {
+                        if constexpr (std::is_same_v<std::decay_t<decltype(a)>, QString>)
+                            run.prompter().script(run.path(a));
+                        else
+                            run.prompter().script(a);
+                    },
+                    answer);
+            }
+            if (how == Close::ExitItem)
+                run.w().startMenu->exit->trigger();
+            else
+                QTest::mousePress(run.w().closeLabel, Qt::LeftButton);
+
+            EXPECT_TRUE(run.prompter().scriptDone()) << at;
+            if (c.saved) {
+                EXPECT_EQ(run.harness.exitCode, 0) << at;
+                EXPECT_FALSE(run.w().isVisible()) << at;
+                EXPECT_EQ(run.bytesOf(file), gbk(QString(text).replace(u'\n', QStringLiteral("\r\n")))) << at;
+                continue;
+            }
+            EXPECT_FALSE(run.harness.exitCode.has_value()) << at;
+            EXPECT_FALSE(run.harness.app->hasFinished()) << at;
+            EXPECT_TRUE(run.w().isVisible()) << at;
+            EXPECT_TRUE(run.writing()) << at;
+            EXPECT_EQ(run.editorText(), text) << at;
+            EXPECT_TRUE(run.w().editor->hasFocus()) << at;
+            EXPECT_EQ(run.bytesOf(file), before) << at;
+
+            // Closing again asks again; this time the writer saves and the program ends.
+            run.prompter().clear();
+            if (c.doc == Doc::New)
+                run.prompter().script(run.path(file));
+            else
+                run.prompter().script(PromptAnswer::Yes);
+            run.harness.app->requestExit();
+            EXPECT_EQ(run.harness.exitCode, 0) << at;
+            EXPECT_EQ(run.bytesOf(file), gbk(QString(text).replace(u'\n', QStringLiteral("\r\n")))) << at;
+        }
+    }
+}
+
+// The system ending the program (a termination signal, the session ending) asks nothing: the
+// text is in the backup, written out before the process ends.
+TEST(DocumentFlowsWindow, ATerminationSignalEndsWithoutAskingAndTheBackupHoldsTheText)
+{
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
         Session run;
-        run.w().titleField->setText(QStringLiteral("新"));
+        TerminationSignals signals;
+        QObject::connect(&signals, &TerminationSignals::received, run.harness.app.get(), &Application::terminate);
+        run.w().titleField->setText(QStringLiteral("夜"));
         run.clickStart();
-        run.type(QStringLiteral("夜里写的"));
-        if (c.saved)
-            run.prompter().script(run.path(QStringLiteral("夜.txt")));
-        else
-            run.prompter().script(ScriptedPrompter::Cancelled{});
-        run.harness.app->requestExit();
-        EXPECT_EQ(run.harness.exitCode, 0) << c.name;
-        EXPECT_TRUE(run.harness.app->hasFinished()) << c.name;
-        EXPECT_TRUE(run.prompter().scriptDone()) << c.name;
-        ASSERT_EQ(run.prompter().records().size(), 1u) << c.name;
-        EXPECT_EQ(run.prompter().last().kind, Kind::SaveFile) << c.name;
-        EXPECT_EQ(run.prompter().last().file.fileName, QStringLiteral("新")) << c.name;
-        EXPECT_EQ(run.bytesOf(QStringLiteral("夜.txt")), c.saved ? gbk(QStringLiteral("新\r\n夜里写的")) : QByteArray("<missing>"))
-            << c.name;
+        run.type(QStringLiteral("最后一句"));
+        const QString text = run.editorText();
+        run.prompter().clear();
+        std::raise(signal);
+        QTRY_VERIFY_WITH_TIMEOUT(run.harness.exitCode.has_value(), 5000);
+        EXPECT_EQ(run.harness.exitCode, 0) << signal;
+        EXPECT_TRUE(run.prompter().records().empty()) << signal;
+        EXPECT_EQ(run.bytesOf(QStringLiteral("备份/夜.txt")), gbk(QString(text).replace(u'\n', QStringLiteral("\r\n"))))
+            << signal;
+        EXPECT_TRUE(QDir(run.ctx.programDir()).entryList({QStringLiteral("夜.txt")}).isEmpty()) << signal;
     }
 }
 

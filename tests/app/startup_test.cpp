@@ -108,7 +108,7 @@ TEST(StartUp, EveryWayOfClosingLeavesTheSettingsReadOnlyAndTheNextStartRestoresT
             QTest::mouseClick(page->confirmButton, Qt::LeftButton);
 
             TerminationSignals signals;
-            QObject::connect(&signals, &TerminationSignals::received, run.app.get(), &Application::requestExit);
+            QObject::connect(&signals, &TerminationSignals::received, run.app.get(), &Application::terminate);
             switch (how) {
             case Close::ExitItem: run.window().startMenu->exit->trigger(); break;
             case Close::CloseLabel: QTest::mousePress(run.find(QStringLiteral("关闭按钮")), Qt::LeftButton); break;
@@ -192,10 +192,14 @@ TEST(StartUp, AnUnwritableProgramFolderLosesTheSettingsButNothingElse)
     EXPECT_EQ(run.window().size(), QSize(1119, 838));
     QTest::mouseClick(run.window().startButton, Qt::LeftButton);
     EXPECT_TRUE(run.window().editor->isEnabled());
-    // Closing while writing a new document offers the save dialog; the writer cancels it.
+    // Closing while writing a new document offers the save dialog; the writer cancels it and
+    // goes on writing, until the system ends the program.
     ctx.prompter().script(ScriptedPrompter::Cancelled{});
     run.app->requestExit();
     EXPECT_TRUE(ctx.prompter().scriptDone());
+    EXPECT_FALSE(run.exitCode.has_value());
+    EXPECT_TRUE(run.window().editor->isEnabled());
+    run.app->terminate();
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(readWholeFile(blocker), QByteArray("x"));
 }
@@ -215,6 +219,8 @@ TEST(StartUp, ASettingsFileThatCannotBeReadOrWrittenGivesTheDefaults)
     EXPECT_TRUE(run.window().editor->isEnabled());
     ctx.prompter().script(ScriptedPrompter::Cancelled{});
     run.app->requestExit();
+    EXPECT_FALSE(run.exitCode.has_value());
+    run.app->terminate();
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(QFileInfo(iniPath(ctx)).isDir());
 }

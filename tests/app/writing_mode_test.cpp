@@ -5,6 +5,8 @@
 #include "settings/settings_page.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -115,4 +117,38 @@ TEST(WritingModeWindow, TheDiaryPaintsTheRealWindowAndLocksTheColourChoiceUntilC
     EXPECT_EQ(w.editor->toPlainText(), QStringLiteral("感谢您的使用"));
     EXPECT_TRUE(w.titleField->text().isEmpty());
     EXPECT_TRUE(ctx.prompter().scriptDone());
+}
+
+// Closing the window during a diary runs the save flow. Cancelled, the diary goes on as it was;
+// saved, the diary's look and day stamp come back as at any end of a diary, but the settings are
+// not confirmed on the way out: an edit left unconfirmed on the settings page is not stored.
+TEST(WritingModeWindow, ClosingDuringADiaryKeepsItWhenCancelledAndEndsItWhenSaved)
+{
+    TestContext ctx(fixedDateTime(2026, 12, 13));
+    AppHarness run(ctx);
+    run.start();
+    MainWindow &w = run.window();
+    Settings &settings = run.app->settings();
+    w.startMenu->newDiary->trigger();
+    typeText(w.editor, QStringLiteral("今天下雨"));
+    w.settingsPage->alwaysOnTop->setChecked(true);
+    ctx.prompter().clear();
+
+    ctx.prompter().script(ScriptedPrompter::Cancelled{});
+    w.startMenu->exit->trigger();
+    EXPECT_FALSE(run.exitCode.has_value());
+    expectWriting(w, true);
+    EXPECT_FALSE(w.settingsPage->colour->isEnabled());
+    EXPECT_EQ(w.palette().color(QPalette::Window), colourFromValue(0x0080FF));
+    EXPECT_FALSE(w.tipTimer->isActive());
+    EXPECT_TRUE(settings.readText(QStringLiteral("日记"), QStringLiteral("最后一次日记")).isEmpty());
+
+    const QString file = ctx.programFile(QStringLiteral("日记.txt"));
+    ctx.prompter().script(file);
+    w.startMenu->exit->trigger();
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(ctx.prompter().scriptDone());
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(settings.readText(QStringLiteral("日记"), QStringLiteral("最后一次日记")), QStringLiteral("20261213"));
+    EXPECT_FALSE(settings.readFlag(QStringLiteral("软件设置"), QStringLiteral("总在最前")));
 }

@@ -476,10 +476,12 @@ TEST(DocumentFlows, ShutDownRunsTheSaveFlowOnlyWhenTheFileNoLongerHoldsTheText)
             run.type(QStringLiteral("改"));
         const QString text = run.view.text;
         run.prompter().clear();
-        // The writer gives up saving; the shut-down goes on all the same.
+        const bool wasWriting = run.session.isWriting();
+        // Asked, the writer cancels: the program may not end, and the writing goes on.
         if (c.asks)
             script(run.prompter(), c.doc == Doc::New ? Reply(Cancelled{}) : Reply(PromptAnswer::Cancel));
-        run.flows.saveBeforeExit();
+        EXPECT_EQ(run.flows.saveBeforeExit(), !c.asks) << c.name;
+        EXPECT_EQ(run.writing(), wasWriting) << c.name;
         EXPECT_TRUE(run.prompter().scriptDone()) << c.name;
         if (!c.asks)
             EXPECT_TRUE(run.prompter().records().empty()) << c.name;
@@ -556,7 +558,7 @@ TEST(DocumentFlows, AFailedSaveAtShutDownOffersTheSaveFlowAgain)
     run.prompter().script(PromptAnswer::Yes);
     run.prompter().script(PromptAnswer::No);
     run.prompter().script(run.path(QStringLiteral("救回.txt")));
-    run.flows.saveBeforeExit();
+    EXPECT_TRUE(run.flows.saveBeforeExit());
     const QStringList texts = run.prompter().texts();
     ASSERT_EQ(texts.size(), 3);
     EXPECT_EQ(texts.at(0), DocumentFlows::kOverwriteQuestion);
@@ -602,7 +604,7 @@ TEST_F(DocumentFlowsTest, AnUnchangedFileCutShortByAZeroByteIsLeftAloneAtShutDow
     run.openByMenu(QStringLiteral("z.txt"));
     ASSERT_EQ(run.prompter().texts().size(), 1);
     run.prompter().clear();
-    run.flows.saveBeforeExit();
+    EXPECT_TRUE(run.flows.saveBeforeExit());
     EXPECT_TRUE(run.prompter().records().empty());
     EXPECT_EQ(run.bytesOf(QStringLiteral("z.txt")), bytes);
 }
