@@ -19,6 +19,13 @@ StatisticsController::StatisticsController(AppContext &context, const WritingSes
     , urls_(context.urls)
     , handler_(context.paths, context.clock)
 {
+    // Whatever comes after the end of a session (a dropped document brings its text before
+    // writing mode begins) is the next session's, whose first backup of a title keeps the text
+    // the last one left there.
+    connect(&session_, &WritingSession::modeChanged, this, [this](SessionMode mode) {
+        if (mode == SessionMode::Idle)
+            handler_.backup().beginSession();
+    });
 }
 
 void StatisticsController::updateStatistics()
