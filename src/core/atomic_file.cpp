@@ -9,7 +9,10 @@ FileWriteResult writeAtomically(const QString &path, const QByteArray &bytes,
                                 std::optional<QFileDevice::Permissions> permissions)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: a short text would otherwise wait in the device's buffer until commit(), whose
+    // flush does not check the write, so a full disk would put an empty or cut file in place of
+    // the old one. Written directly, a failed write is seen here and the old file stays.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return {false, file.errorString()};
     // Applies to the temporary file, which the rename then makes the file.
     if (permissions && !file.setPermissions(*permissions)) {
