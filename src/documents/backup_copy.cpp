@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -135,7 +136,7 @@ BackupResult BackupCopy::write(const QString &title, const QByteArray &text) con
 {
     const QString path = backupFilePath(title);
     if (!ensureBackupFolder())
-        return {BackupOutcome::FolderNotCreated, path, QStringLiteral("cannot create %1").arg(backupFolderPath())};
+        return folderProblem(path);
     const FileWriteResult written = writeFileAtomically(path, text);
     if (!written.ok)
         return {BackupOutcome::WriteFailed, path, written.error};
@@ -146,6 +147,7 @@ void BackupCopy::beginSession()
 {
     std::lock_guard lock(mutex_);
     ++session_;
+    problemReported_ = false;
 }
 
 void BackupCopy::schedule(BackupRequest request)
@@ -175,6 +177,12 @@ BackupResult BackupCopy::flush()
     return lastResult_;
 }
 
+std::optional<BackupResult> BackupCopy::takeProblem()
+{
+    std::lock_guard lock(mutex_);
+    return std::exchange(problem_, std::nullopt);
+}
+
 void BackupCopy::run()
 {
     std::unique_lock lock(mutex_);
@@ -191,6 +199,15 @@ void BackupCopy::run()
         const BackupResult result = store(job);
         lock.lock();
         lastResult_ = result;
+        if (!result.ok() && !problemReported_) {
+            problemReported_ = true;
+            problem_ = result;
+            // Announced before the writer counts as idle, so whoever waited in flush() finds
+            // the announcement already posted.
+            lock.unlock();
+            Q_EMIT problemFound();
+            lock.lock();
+        }
         busy_ = false;
         if (pending_.empty())
             idle_.notify_all();
@@ -201,7 +218,7 @@ BackupResult BackupCopy::store(const Job &job)
 {
     const QString path = QDir(backupFolderPath()).filePath(job.fileName);
     if (!ensureBackupFolder())
-        return {BackupOutcome::FolderNotCreated, path, QStringLiteral("cannot create %1").arg(backupFolderPath())};
+        return folderProblem(path);
     const QByteArray bytes = systemBytes(job.request.editorText);
     auto written = sessionOfFile_.find(job.fileName);
     if (written == sessionOfFile_.end() || written->second != job.session) {
@@ -218,6 +235,15 @@ BackupResult BackupCopy::store(const Job &job)
     return {BackupOutcome::Written, path, {}};
 }
 
+BackupResult BackupCopy::folderProblem(const QString &path) const
+{
+    const QFileInfo folder(backupFolderPath());
+    if (folder.exists() && !folder.isDir())
+        return {BackupOutcome::FolderNotCreated, path, QStringLiteral("“%1”是一个文件，不是文件夹").arg(kFolderName)};
+    return {BackupOutcome::FolderNotCreated, path,
+            QStringLiteral("无法在“%1”中建立文件夹“%2”").arg(QDir::toNativeSeparators(programDir_), kFolderName)};
+}
+
 BackupResult BackupCopy::keepGeneration(const QString &fileName, const QByteArray &next, const QDateTime &time) const
 {
     const QDir folder(backupFolderPath());
@@ -226,7 +252,7 @@ BackupResult BackupCopy::keepGeneration(const QString &fileName, const QByteArra
         return {BackupOutcome::Written, path, {}};
     const std::optional<QByteArray> previous = readWholeFile(path);
     if (!previous)
-        return {BackupOutcome::WriteFailed, path, QStringLiteral("cannot read the previous backup")};
+        return {BackupOutcome::WriteFailed, path, QStringLiteral("读不出原有的备份，没有覆盖它")};
     if (previous->isEmpty() || *previous == next)
         return {BackupOutcome::Written, path, {}};
     const QDateTime named = time.isValid() ? time : QDateTime::currentDateTime();

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +10,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 enum class BackupOutcome { Written, FolderNotCreated, WriteFailed };
@@ -30,7 +32,8 @@ struct BackupRequest {
 
 // The automatic backup: the whole text under the program directory's folder 备份, one file per
 // title, replaced atomically so a crash mid-write leaves the previous copy whole. Failures come back
-// as values and are never shown per keystroke.
+// as values and are never shown per keystroke: the first failed write of a session is kept for
+// takeProblem() and announced by problemFound().
 //
 // Generations: the first write of a title in a writing session keeps the text the file held, when
 // it differs, as a dated file beside it ("第三章 2026-12-12 13.05.txt"), so a new session under a
@@ -43,13 +46,14 @@ struct BackupRequest {
 // encoding a long manuscript tens more, which must not stall typing. While a write runs, newer
 // texts for the same file of the same session replace the one waiting, so the file always ends up
 // holding the latest text.
-class BackupCopy {
+class BackupCopy : public QObject {
+    Q_OBJECT
 public:
     static inline const QString kFolderName = QStringLiteral("备份");
     static constexpr int kKeptGenerations = 10;
 
     explicit BackupCopy(QString programDir);
-    ~BackupCopy();  // finishes every scheduled write
+    ~BackupCopy() override;  // finishes every scheduled write
     BackupCopy(const BackupCopy &) = delete;
     BackupCopy &operator=(const BackupCopy &) = delete;
 
@@ -72,12 +76,20 @@ public:
 
     BackupResult write(const QString &title, const QByteArray &text) const;
 
-    // A new writing session: the next scheduled write of each title keeps the file's older text.
+    // A new writing session: the next scheduled write of each title keeps the file's older text,
+    // and the next failure is reported again.
     void beginSession();
     // Writes the request's text on the background writer.
     void schedule(BackupRequest request);
     // Waits until every scheduled text is on disk; the result of the last write made, if any.
     BackupResult flush();
+    // The first failed scheduled write of the session, once; nothing when there is none to tell.
+    std::optional<BackupResult> takeProblem();
+
+Q_SIGNALS:
+    // A scheduled write failed for the first time in this session. Emitted on the background
+    // writer's thread: receivers connect it queued and then call takeProblem().
+    void problemFound();
 
 private:
     struct Job {
@@ -87,6 +99,7 @@ private:
     };
     void run();
     BackupResult store(const Job &job);
+    BackupResult folderProblem(const QString &path) const;
     BackupResult keepGeneration(const QString &fileName, const QByteArray &next, const QDateTime &time) const;
     void pruneGenerations(const QString &fileName) const;
 
@@ -99,6 +112,8 @@ private:
     bool busy_ = false;
     bool stopping_ = false;
     BackupResult lastResult_;
+    std::optional<BackupResult> problem_;
+    bool problemReported_ = false;  // this session's first failure is known
     // The writer thread's own: the session whose first write of each file has been made.
     std::map<QString, quint64> sessionOfFile_;
     std::thread worker_;

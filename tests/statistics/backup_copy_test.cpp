@@ -3,6 +3,7 @@
 #include "documents/backup_copy.h"
 #include "support/test_context.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -262,4 +263,36 @@ TEST(BackupCopy, KeepsTheNewestTenGenerationsOfEachTitle)
     // A title whose text never changed has no generation, and other titles' files are untouched.
     EXPECT_TRUE(generations(copy, QStringLiteral("乙")).empty());
     EXPECT_EQ(QDir(copy.backupFolderPath()).entryList(QDir::Files).size(), 2 + BackupCopy::kKeptGenerations);
+}
+
+TEST(BackupCopy, ReportsTheFirstFailureOfEachSessionOnce)
+{
+    TestContext test;
+    BackupCopy copy(test.programDir());
+    int announced = 0;
+    QObject::connect(&copy, &BackupCopy::problemFound, &copy, [&announced] { ++announced; }, Qt::QueuedConnection);
+    // A file stands where the folder should be.
+    const QString folder = copy.backupFolderPath();
+    ASSERT_TRUE(writeFileAtomically(folder, "not a folder").ok);
+
+    for (const QString &text : {QStringLiteral("一"), QStringLiteral("一二"), QStringLiteral("一二三")}) {
+        copy.schedule(typed(QStringLiteral("稿"), text, {}));
+        copy.flush();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(announced, 1);
+    const std::optional<BackupResult> problem = copy.takeProblem();
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_EQ(problem->outcome, BackupOutcome::FolderNotCreated);
+    EXPECT_EQ(problem->error, QStringLiteral("“备份”是一个文件，不是文件夹"));
+    EXPECT_FALSE(copy.takeProblem().has_value());
+    EXPECT_EQ(readWholeFile(folder), QByteArray("not a folder"));
+
+    // The next session's first failure is news again.
+    copy.beginSession();
+    copy.schedule(typed(QStringLiteral("稿"), QStringLiteral("二"), {}));
+    copy.flush();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(announced, 2);
+    EXPECT_TRUE(copy.takeProblem().has_value());
 }

@@ -14,13 +14,19 @@
 #include "statistics/writing_clock.h"
 #include "statistics/writing_time_controller.h"
 #include "support/fake_views.h"
+#include "support/full_disk.h"
 #include "support/test_context.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <map>
+#include <optional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -284,6 +290,119 @@ TEST(BackupSessions, EachNewSessionOfATitleKeepsThePreviousOnesText)
         {QStringLiteral("笔记 2026-12-11 09.05.txt"), GbkCodec::encode(QStringLiteral("笔记\r\n第一次"))},
     };
     EXPECT_EQ(files, expected);
+}
+
+namespace {
+
+// Makes the program's backups fail in one way while it lives.
+class BackupObstacle {
+public:
+    enum class Kind { FileInPlaceOfTheFolder, DiskFull, ReadOnlyFolder };
+
+    BackupObstacle(Kind kind, const QString &folder)
+        : kind_(kind)
+        , folder_(folder)
+    {
+        switch (kind_) {
+        case Kind::FileInPlaceOfTheFolder:
+            EXPECT_TRUE(writeFileAtomically(folder_, "挡路的文件").ok);
+            break;
+        case Kind::DiskFull:
+            fullDisk_.emplace();
+            break;
+        case Kind::ReadOnlyFolder:
+            EXPECT_TRUE(QDir().mkpath(folder_));
+            EXPECT_TRUE(QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            break;
+        }
+    }
+    ~BackupObstacle()
+    {
+        if (kind_ == Kind::ReadOnlyFolder) {
+            QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+    }
+    BackupObstacle(const BackupObstacle &) = delete;
+    BackupObstacle &operator=(const BackupObstacle &) = delete;
+
+private:
+    Kind kind_;
+    QString folder_;
+    std::optional<FullDisk> fullDisk_;
+};
+
+}  // namespace
+
+TEST(BackupSessions, AFailingBackupIsToldOnceASessionAndWritingGoesOn)
+{
+    const struct {
+        const char *name;
+        BackupObstacle::Kind kind;
+        QString reason;  // empty: the system's own words, whatever they are
+    } cases[] = {
+        {"a file named 备份", BackupObstacle::Kind::FileInPlaceOfTheFolder, QStringLiteral("“备份”是一个文件，不是文件夹")},
+        {"no room on the disk", BackupObstacle::Kind::DiskFull, {}},
+        {"a read-only folder", BackupObstacle::Kind::ReadOnlyFolder, {}},
+    };
+    for (const auto &c : cases) {
+        if (c.kind == BackupObstacle::Kind::ReadOnlyFolder && geteuid() == 0) {
+            std::cout << "skipped \"" << c.name << "\": permissions do not stop the superuser\n";
+            continue;
+        }
+        BackupRun run;
+        const QString folder = run.backup().backupFolderPath();
+        const auto problemMessages = [&run] {
+            int found = 0;
+            for (const QString &text : run.rig.prompter().texts())
+                found += text.startsWith(QStringLiteral("自动备份没能写入备份文件夹")) ? 1 : 0;
+            return found;
+        };
+        // What the controller learns once the writer has tried.
+        const auto settle = [&run] {
+            run.backup().flush();
+            QCoreApplication::processEvents();
+        };
+        {
+            const BackupObstacle obstacle(c.kind, folder);
+            run.rig.startNew(QStringLiteral("稿"), QString());
+            run.type(QStringLiteral("一二三"));
+            settle();
+            ASSERT_EQ(problemMessages(), 1) << c.name;
+            const ScriptedPrompter::Record &told = run.rig.prompter().last();
+            EXPECT_EQ(told.caption, QStringLiteral("Penmoor")) << c.name;
+            EXPECT_TRUE(told.text.contains(QStringLiteral("“") + QDir::toNativeSeparators(folder) + QStringLiteral("”")))
+                << c.name << ": " << told.text.toStdString();
+            EXPECT_TRUE(run.view.backupProblem.startsWith(QStringLiteral("自动备份失败："))) << c.name;
+            const QString reason = run.view.backupProblem.mid(QStringLiteral("自动备份失败：").size());
+            EXPECT_FALSE(reason.isEmpty()) << c.name;
+            if (!c.reason.isEmpty()) {
+                EXPECT_EQ(reason, c.reason) << c.name;
+            }
+            EXPECT_TRUE(told.text.contains(QStringLiteral("原因：") + reason)) << c.name;
+
+            // Writing goes on, counted as ever, and the session says nothing more.
+            run.type(QStringLiteral("四五"));
+            settle();
+            EXPECT_TRUE(run.rig.writing()) << c.name;
+            EXPECT_EQ(run.view.countStatus, QStringLiteral("当前字数：  6")) << c.name;
+            EXPECT_EQ(problemMessages(), 1) << c.name;
+
+            // A new session is told again.
+            run.rig.prompter().script(PromptAnswer::Ok);
+            run.rig.prompter().script(PromptAnswer::Ok);
+            run.rig.writingMode.clearEditing();
+            run.rig.startNew(QStringLiteral("稿"), QString());
+            run.type(QStringLiteral("六"));
+            settle();
+            EXPECT_EQ(problemMessages(), 2) << c.name;
+        }
+        // Once the way is clear the next change is backed up.
+        run.type(QStringLiteral("七"));
+        if (c.kind == BackupObstacle::Kind::FileInPlaceOfTheFolder) {
+            continue;  // the file is still there: nothing can be written until the writer moves it
+        }
+        EXPECT_EQ(run.backupFiles()[QStringLiteral("稿.txt")], GbkCodec::encode(QStringLiteral("稿\r\n六七"))) << c.name;
+    }
 }
 
 TEST(WritingTimeController, CountsTicksInWritingModeOnlyAndMarksTheDayAfterAnHour)
