@@ -387,6 +387,14 @@ void MainWindow::showWritingTime(const QString &text)
     statusFields[1]->setText(text);
 }
 
+void MainWindow::showBackupProblem(const QString &text)
+{
+    // The last field stretches over the rest of the bar, so the note has room; the tooltip
+    // holds it whole when the window is narrow.
+    statusFields[3]->setText(text);
+    statusFields[3]->setToolTip(text);
+}
+
 void MainWindow::showTip(const QString &tip)
 {
     statusFields[2]->setText(tip);

@@ -98,6 +98,7 @@ public:
     void showCountStatus(const QString &text) override;
     void showDetailedCounts(const QString &text) override;
     void showWritingTime(const QString &text) override;
+    void showBackupProblem(const QString &text) override;
 
     // TipView
     void showTip(const QString &tip) override;

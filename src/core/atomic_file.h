@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 #include <optional>
@@ -13,6 +14,9 @@ struct FileWriteResult {
 // Replaces the file whole or not at all: written to a temporary file beside it, flushed, then
 // renamed over it. A crash, a kill or a full disk mid-write leaves the old file as it was.
 FileWriteResult writeFileAtomically(const QString &path, const QByteArray &bytes);
+// The same, with the file's permissions set before any byte is written, so that a private file
+// is never readable by others, not even for a moment.
+FileWriteResult writeFileAtomically(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions);
 
 // Beyond this readWholeFile gives up: far more than any file of the program's, yet a bound, so a
 // file that never ends cannot fill the memory.

@@ -7,6 +7,35 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+const QString kPlainExtension = QStringLiteral(".txt");
+
+// "第三章.txt" → "第三章" and ".txt".
+std::pair<QString, QString> splitExtension(const QString &fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    if (dot < 0)
+        return {fileName, QString()};
+    return {fileName.left(dot), fileName.mid(dot)};
+}
+
+// Matches the generations of one backup file; captures the minute and the ordinal.
+QRegularExpression generationPattern(const QString &backupFileName)
+{
+    const auto [stem, extension] = splitExtension(backupFileName);
+    return QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(stem)
+                              + QStringLiteral(" (\\d{4}-\\d{2}-\\d{2} \\d{2}\\.\\d{2})(?: \\((\\d+)\\))?")
+                              + QRegularExpression::escape(extension) + QStringLiteral("$"));
+}
+
+}  // namespace
 
 BackupCopy::BackupCopy(QString programDir)
     : programDir_(std::move(programDir))
@@ -45,7 +74,7 @@ QString BackupCopy::fileNameFor(const QString &title)
     }
     // File systems take names of at most 255 bytes. A longer title keeps as much of its start as
     // fits and a short digest of the whole title, so two long titles alike at the start still get
-    // backups of their own.
+    // backups of their own. What is left leaves room for a generation's date.
     constexpr qsizetype kMostNameBytes = 200;
     if (QFile::encodeName(name).size() > kMostNameBytes) {
         const QString digest = QString::fromLatin1(
@@ -54,12 +83,44 @@ QString BackupCopy::fileNameFor(const QString &title)
             name.chop(name.size() >= 2 && name.back().isLowSurrogate() ? 2 : 1);
         name += QLatin1Char('~') + digest;
     }
-    return name + QStringLiteral(".txt");
+    return name + kPlainExtension;
 }
 
 QString BackupCopy::backupFilePath(const QString &title) const
 {
     return QDir(backupFolderPath()).filePath(fileNameFor(title));
+}
+
+QString BackupCopy::generationFileName(const QString &backupFileName, const QDateTime &time, int ordinal)
+{
+    const auto [stem, extension] = splitExtension(backupFileName);
+    QString name = stem + QLatin1Char(' ') + time.toString(QStringLiteral("yyyy-MM-dd HH.mm"));
+    if (ordinal > 1)
+        name += QStringLiteral(" (%1)").arg(ordinal);
+    return name + extension;
+}
+
+QStringList BackupCopy::generationsOf(const QString &backupFileName) const
+{
+    const QRegularExpression pattern = generationPattern(backupFileName);
+    struct Generation {
+        QString name;
+        QString minute;
+        int ordinal;
+    };
+    std::vector<Generation> found;
+    for (const QString &name : QDir(backupFolderPath()).entryList(QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch match = pattern.match(name);
+        if (match.hasMatch())
+            found.push_back({name, match.captured(1), match.hasCaptured(2) ? match.captured(2).toInt() : 1});
+    }
+    std::sort(found.begin(), found.end(), [](const Generation &a, const Generation &b) {
+        return std::tie(a.minute, a.ordinal) > std::tie(b.minute, b.ordinal);
+    });
+    QStringList names;
+    for (const Generation &generation : found)
+        names << generation.name;
+    return names;
 }
 
 QByteArray BackupCopy::systemBytes(const QString &editorText)
@@ -75,28 +136,34 @@ BackupResult BackupCopy::write(const QString &title, const QByteArray &text) con
 {
     const QString path = backupFilePath(title);
     if (!ensureBackupFolder())
-        return {BackupOutcome::FolderNotCreated, path, QStringLiteral("cannot create %1").arg(backupFolderPath())};
+        return folderProblem(path);
     const FileWriteResult written = writeFileAtomically(path, text);
     if (!written.ok)
         return {BackupOutcome::WriteFailed, path, written.error};
     return {BackupOutcome::Written, path, {}};
 }
 
-void BackupCopy::schedule(const QString &title, const QString &editorText)
+void BackupCopy::beginSession()
 {
-    Job job{title, editorText};
+    std::lock_guard lock(mutex_);
+    ++session_;
+    problemReported_ = false;
+}
+
+void BackupCopy::schedule(BackupRequest request)
+{
+    const QString fileName = fileNameFor(request.title);
     {
         std::lock_guard lock(mutex_);
-        bool replaced = false;
-        for (Job &waiting : pending_) {
-            if (fileNameFor(waiting.title) == fileNameFor(job.title)) {
-                waiting.editorText = std::move(job.editorText);
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced)
-            pending_.push_back(std::move(job));
+        // A text waiting for the same file is out of date, unless it belongs to an earlier
+        // session: that one must reach the file, or the generation would not keep it.
+        const auto waiting = std::find_if(pending_.begin(), pending_.end(), [&](const Job &job) {
+            return job.fileName == fileName && job.session == session_;
+        });
+        if (waiting != pending_.end())
+            waiting->request = std::move(request);
+        else
+            pending_.push_back(Job{std::move(request), fileName, session_});
         if (!worker_.joinable())
             worker_ = std::thread([this] { run(); });
     }
@@ -108,6 +175,12 @@ BackupResult BackupCopy::flush()
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return pending_.empty() && !busy_; });
     return lastResult_;
+}
+
+std::optional<BackupResult> BackupCopy::takeProblem()
+{
+    std::lock_guard lock(mutex_);
+    return std::exchange(problem_, std::nullopt);
 }
 
 void BackupCopy::run()
@@ -123,11 +196,80 @@ void BackupCopy::run()
         lock.unlock();
         // The QString is shared with the editor's copy until here; encoding happens off the
         // keystroke path.
-        const BackupResult result = write(job.title, systemBytes(job.editorText));
+        const BackupResult result = store(job);
         lock.lock();
         lastResult_ = result;
+        if (!result.ok() && !problemReported_) {
+            problemReported_ = true;
+            problem_ = result;
+            // Announced before the writer counts as idle, so whoever waited in flush() finds
+            // the announcement already posted.
+            lock.unlock();
+            Q_EMIT problemFound();
+            lock.lock();
+        }
         busy_ = false;
         if (pending_.empty())
             idle_.notify_all();
     }
+}
+
+BackupResult BackupCopy::store(const Job &job)
+{
+    const QString path = QDir(backupFolderPath()).filePath(job.fileName);
+    if (!ensureBackupFolder())
+        return folderProblem(path);
+    const QByteArray bytes = systemBytes(job.request.editorText);
+    auto written = sessionOfFile_.find(job.fileName);
+    if (written == sessionOfFile_.end() || written->second != job.session) {
+        const BackupResult kept = keepGeneration(job.fileName, bytes, job.request.changedAt);
+        // Without its generation the older text would be lost: the file stays as it is.
+        if (!kept.ok())
+            return kept;
+        sessionOfFile_[job.fileName] = job.session;
+        pruneGenerations(job.fileName);
+    }
+    const FileWriteResult replaced = writeFileAtomically(path, bytes);
+    if (!replaced.ok)
+        return {BackupOutcome::WriteFailed, path, replaced.error};
+    return {BackupOutcome::Written, path, {}};
+}
+
+BackupResult BackupCopy::folderProblem(const QString &path) const
+{
+    const QFileInfo folder(backupFolderPath());
+    if (folder.exists() && !folder.isDir())
+        return {BackupOutcome::FolderNotCreated, path, QStringLiteral("“%1”是一个文件，不是文件夹").arg(kFolderName)};
+    return {BackupOutcome::FolderNotCreated, path,
+            QStringLiteral("无法在“%1”中建立文件夹“%2”").arg(QDir::toNativeSeparators(programDir_), kFolderName)};
+}
+
+BackupResult BackupCopy::keepGeneration(const QString &fileName, const QByteArray &next, const QDateTime &time) const
+{
+    const QDir folder(backupFolderPath());
+    const QString path = folder.filePath(fileName);
+    if (!QFileInfo::exists(path))
+        return {BackupOutcome::Written, path, {}};
+    const std::optional<QByteArray> previous = readWholeFile(path);
+    if (!previous)
+        return {BackupOutcome::WriteFailed, path, QStringLiteral("读不出原有的备份，没有覆盖它")};
+    if (previous->isEmpty() || *previous == next)
+        return {BackupOutcome::Written, path, {}};
+    const QDateTime named = time.isValid() ? time : QDateTime::currentDateTime();
+    QString generation;
+    for (int ordinal = 1; generation.isEmpty() || QFileInfo::exists(generation); ++ordinal)
+        generation = folder.filePath(generationFileName(fileName, named, ordinal));
+    // Written, not renamed: the older text stays in the backup file until its copy is whole.
+    const FileWriteResult kept = writeFileAtomically(generation, *previous);
+    if (!kept.ok)
+        return {BackupOutcome::WriteFailed, generation, kept.error};
+    return {BackupOutcome::Written, generation, {}};
+}
+
+void BackupCopy::pruneGenerations(const QString &fileName) const
+{
+    const QStringList generations = generationsOf(fileName);
+    const QDir folder(backupFolderPath());
+    for (qsizetype i = kKeptGenerations; i < generations.size(); ++i)
+        QFile::remove(folder.filePath(generations[i]));
 }

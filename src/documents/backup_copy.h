@@ -1,11 +1,16 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 enum class BackupOutcome { Written, FolderNotCreated, WriteFailed };
@@ -18,20 +23,37 @@ struct BackupResult {
     bool ok() const { return outcome == BackupOutcome::Written; }
 };
 
+// One change of the editor's text, to be backed up.
+struct BackupRequest {
+    QString title;
+    QString editorText;  // as the editor holds it: "\n" for each CR LF
+    QDateTime changedAt;  // names the older text's generation, should this write keep one
+};
+
 // The automatic backup: the whole text under the program directory's folder 备份, one file per
 // title, replaced atomically so a crash mid-write leaves the previous copy whole. Failures come back
-// as values and are never shown per keystroke.
+// as values and are never shown per keystroke: the first failed write of a session is kept for
+// takeProblem() and announced by problemFound().
 //
-// write() works synchronously. schedule() hands the text to a background writer instead: a durable
-// replace costs several milliseconds of disk flushing and encoding a long manuscript tens more,
-// which must not stall typing. While a write runs, newer texts for the same file replace the one
-// waiting, so the file always ends up holding the latest text.
-class BackupCopy {
+// Generations: the first write of a title in a writing session keeps the text the file held, when
+// it differs, as a dated file beside it ("第三章 2026-12-12 13.05.txt"), so a new session under a
+// title already used (after a crash, or opening a document of that name) never wipes the last
+// session's text. Later writes of the same session just replace the file. The newest
+// kKeptGenerations generations of each title are kept.
+//
+// write() works synchronously and knows nothing of sessions. schedule() hands the text to a
+// background writer instead: a durable replace costs several milliseconds of disk flushing and
+// encoding a long manuscript tens more, which must not stall typing. While a write runs, newer
+// texts for the same file of the same session replace the one waiting, so the file always ends up
+// holding the latest text.
+class BackupCopy : public QObject {
+    Q_OBJECT
 public:
     static inline const QString kFolderName = QStringLiteral("备份");
+    static constexpr int kKeptGenerations = 10;
 
     explicit BackupCopy(QString programDir);
-    ~BackupCopy();  // finishes every scheduled write
+    ~BackupCopy() override;  // finishes every scheduled write
     BackupCopy(const BackupCopy &) = delete;
     BackupCopy &operator=(const BackupCopy &) = delete;
 
@@ -43,31 +65,56 @@ public:
     // refuse (< > : " | ? * and control characters) become "_". An empty title gives ".txt".
     static QString fileNameFor(const QString &title);
     QString backupFilePath(const QString &title) const;
+    // The name of a generation of a backup file: "第三章 2026-12-12 13.05.txt", and from the
+    // second one of the same minute on "第三章 2026-12-12 13.05 (2).txt".
+    static QString generationFileName(const QString &backupFileName, const QDateTime &time, int ordinal = 1);
+    // The generations of a backup file present in the folder, newest first.
+    QStringList generationsOf(const QString &backupFileName) const;
 
     // GBK bytes of the editor's text (each "\n" the editor holds is a CR LF), as a save writes them.
     static QByteArray systemBytes(const QString &editorText);
 
     BackupResult write(const QString &title, const QByteArray &text) const;
 
-    // Writes systemBytes(editorText) under title on the background writer.
-    void schedule(const QString &title, const QString &editorText);
+    // A new writing session: the next scheduled write of each title keeps the file's older text,
+    // and the next failure is reported again.
+    void beginSession();
+    // Writes the request's text on the background writer.
+    void schedule(BackupRequest request);
     // Waits until every scheduled text is on disk; the result of the last write made, if any.
     BackupResult flush();
+    // The first failed scheduled write of the session, once; nothing when there is none to tell.
+    std::optional<BackupResult> takeProblem();
+
+Q_SIGNALS:
+    // A scheduled write failed for the first time in this session. Emitted on the background
+    // writer's thread: receivers connect it queued and then call takeProblem().
+    void problemFound();
 
 private:
     struct Job {
-        QString title;
-        QString editorText;
+        BackupRequest request;
+        QString fileName;
+        quint64 session = 0;
     };
     void run();
+    BackupResult store(const Job &job);
+    BackupResult folderProblem(const QString &path) const;
+    BackupResult keepGeneration(const QString &fileName, const QByteArray &next, const QDateTime &time) const;
+    void pruneGenerations(const QString &fileName) const;
 
     QString programDir_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
     std::deque<Job> pending_;
+    quint64 session_ = 1;
     bool busy_ = false;
     bool stopping_ = false;
     BackupResult lastResult_;
+    std::optional<BackupResult> problem_;
+    bool problemReported_ = false;  // this session's first failure is known
+    // The writer thread's own: the session whose first write of each file has been made.
+    std::map<QString, quint64> sessionOfFile_;
     std::thread worker_;
 };

@@ -1,12 +1,15 @@
 #include "statistics/statistics_controller.h"
 
 #include "core/app_context.h"
+#include "core/program_caption.h"
+#include "core/prompter.h"
 #include "core/url_opener.h"
 #include "documents/writing_session.h"
 #include "points/points_total.h"
 #include "settings/settings_model.h"
 #include "statistics/statistics_view.h"
 
+#include <QDir>
 #include <QUrl>
 
 StatisticsController::StatisticsController(AppContext &context, const WritingSession &session,
@@ -17,8 +20,19 @@ StatisticsController::StatisticsController(AppContext &context, const WritingSes
     , points_(points)
     , view_(view)
     , urls_(context.urls)
+    , prompter_(context.prompter)
     , handler_(context.paths, context.clock)
 {
+    // Whatever comes after the end of a session (a dropped document brings its text before
+    // writing mode begins) is the next session's, whose first backup of a title keeps the text
+    // the last one left there.
+    connect(&session_, &WritingSession::modeChanged, this, [this](SessionMode mode) {
+        if (mode == SessionMode::Idle)
+            handler_.backup().beginSession();
+    });
+    // The backup is written on a thread of its own; what went wrong is shown on this one.
+    connect(&handler_.backup(), &BackupCopy::problemFound, this, &StatisticsController::showBackupProblem,
+            Qt::QueuedConnection);
 }
 
 void StatisticsController::updateStatistics()
@@ -42,4 +56,25 @@ void StatisticsController::openBackupFolder()
     BackupCopy &backup = handler_.backup();
     backup.ensureBackupFolder();
     urls_.open(QUrl::fromLocalFile(backup.backupFolderPath()));
+}
+
+void StatisticsController::showBackupProblem()
+{
+    const std::optional<BackupResult> problem = handler_.backup().takeProblem();
+    if (!problem)
+        return;
+    view_.showBackupProblem(backupProblemStatus(*problem));
+    prompter_.inform(kProgramCaption, backupProblemMessage(handler_.backup().backupFolderPath(), *problem));
+}
+
+QString StatisticsController::backupProblemStatus(const BackupResult &problem)
+{
+    return QStringLiteral("自动备份失败：") + problem.error;
+}
+
+QString StatisticsController::backupProblemMessage(const QString &folder, const BackupResult &problem)
+{
+    return QStringLiteral("自动备份没能写入备份文件夹“%1”。\r\n原因：%2\r\n"
+                          "正在书写的文本还在编辑框里，可以继续书写，请记得保存；这次书写中再出错将不再提示。")
+        .arg(QDir::toNativeSeparators(folder), problem.error);
 }

@@ -12,4 +12,6 @@ public:
     virtual void showCountStatus(const QString &text) = 0;
     virtual void showDetailedCounts(const QString &text) = 0;
     virtual void showWritingTime(const QString &text) = 0;
+    // The automatic backup failed: a short note in the status bar, while writing goes on.
+    virtual void showBackupProblem(const QString &text) = 0;
 };

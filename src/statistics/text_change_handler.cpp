@@ -18,13 +18,14 @@ TextChangeOutcome TextChangeHandler::handle(const TextChange &change)
     outcome.statusText = WordCountText::statusText(outcome.figures.current());
     outcome.windowText = WordCountText::windowText(outcome.figures, change.pointsTotal);
 
+    const QDateTime now = clock_.now();
     // The farewell text is not the user's: the backup keeps the document just saved or cleared.
     if (change.autoBackup && !change.farewellText) {
-        backup_.schedule(change.title, change.editorText);
+        backup_.schedule(BackupRequest{change.title, change.editorText, now});
         outcome.backupScheduled = true;
     }
 
-    outcome.marks = DailyWordMarks::record(settings_, dayStamp(clock_.now().date()), outcome.figures.spacelessHalf(),
+    outcome.marks = DailyWordMarks::record(settings_, dayStamp(now.date()), outcome.figures.spacelessHalf(),
                                            change.documentOpened);
     return outcome;
 }

@@ -3,6 +3,7 @@
 #include "documents/backup_copy.h"
 #include "support/test_context.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -129,9 +130,9 @@ TEST(BackupCopy, ScheduledWritesEndWithTheLatestTextOfEachTitle)
         text += QChar(u'字');
         if (i % 50 == 0)
             text += u'\n';
-        copy.schedule(QStringLiteral("甲"), text);
+        copy.schedule({QStringLiteral("甲"), text, {}});
         if (i == 100)
-            copy.schedule(QStringLiteral("乙"), QStringLiteral("另一篇"));
+            copy.schedule({QStringLiteral("乙"), QStringLiteral("另一篇"), {}});
     }
     const BackupResult last = copy.flush();
     EXPECT_TRUE(last.ok()) << last.error.toStdString();
@@ -146,7 +147,152 @@ TEST(BackupCopy, DestroyingTheCopyFinishesScheduledWrites)
     {
         BackupCopy copy(test.programDir());
         path = copy.backupFilePath(QStringLiteral("t"));
-        copy.schedule(QStringLiteral("t"), QStringLiteral("最后一句"));
+        copy.schedule({QStringLiteral("t"), QStringLiteral("最后一句"), {}});
     }
     EXPECT_EQ(readWholeFile(path), GbkCodec::encode(QStringLiteral("最后一句")));
+}
+
+namespace {
+
+// The generations of a title's backup file as name → content, newest first.
+std::vector<std::pair<QString, QByteArray>> generations(const BackupCopy &copy, const QString &title)
+{
+    std::vector<std::pair<QString, QByteArray>> found;
+    for (const QString &name : copy.generationsOf(BackupCopy::fileNameFor(title)))
+        found.emplace_back(name, readWholeFile(QDir(copy.backupFolderPath()).filePath(name)).value_or("<unreadable>"));
+    return found;
+}
+
+BackupRequest typed(const QString &title, const QString &text, const QDateTime &at)
+{
+    return BackupRequest{title, text, at};
+}
+
+}  // namespace
+
+TEST(BackupCopy, ANewSessionKeepsTheTextTheLastOneLeftAsADatedGeneration)
+{
+    TestContext test;
+    const QString title = QStringLiteral("第三章");
+    const QDateTime at = fixedDateTime(2026, 12, 12, 13, 5);
+    // What the last run left when it was killed.
+    const QByteArray lastRun = GbkCodec::encode(QStringLiteral("第三章\r\n写了一夜的稿子"));
+    {
+        const BackupCopy previous(test.programDir());
+        ASSERT_TRUE(previous.write(title, lastRun).ok());
+    }
+
+    BackupCopy copy(test.programDir());
+    QString text = QStringLiteral("第三章\n");
+    copy.schedule(typed(title, text, at));
+    for (QChar c : QStringLiteral("新的一天开始了，再写一段。")) {
+        text += c;
+        copy.schedule(typed(title, text, at.addSecs(30)));
+        copy.flush();  // every keystroke reaches the disk before the next
+    }
+    EXPECT_TRUE(copy.flush().ok());
+
+    EXPECT_EQ(readWholeFile(copy.backupFilePath(title)), BackupCopy::systemBytes(text));
+    const auto kept = generations(copy, title);
+    ASSERT_EQ(kept.size(), 1u) << "one generation per session, not per keystroke";
+    EXPECT_EQ(kept[0].first, QStringLiteral("第三章 2026-12-12 13.05.txt"));
+    EXPECT_EQ(kept[0].second, lastRun);
+
+    // A session that finds its own text there keeps nothing; one that finds another text keeps it,
+    // under a name of its own when the minute's name is taken.
+    copy.beginSession();
+    copy.schedule(typed(title, text, at.addSecs(40)));
+    copy.flush();
+    EXPECT_EQ(generations(copy, title).size(), 1u);
+    copy.beginSession();
+    copy.schedule(typed(title, QStringLiteral("第三章\n"), at.addSecs(50)));
+    copy.flush();
+    const auto afterNewStart = generations(copy, title);
+    ASSERT_EQ(afterNewStart.size(), 2u);
+    EXPECT_EQ(afterNewStart[0].first, QStringLiteral("第三章 2026-12-12 13.05 (2).txt"));
+    EXPECT_EQ(afterNewStart[0].second, BackupCopy::systemBytes(text));
+    EXPECT_EQ(readWholeFile(copy.backupFilePath(title)), GbkCodec::encode(QStringLiteral("第三章\r\n")));
+}
+
+TEST(BackupCopy, ATextWaitingFromTheLastSessionIsNotReplacedByTheNextOnesFirst)
+{
+    TestContext test;
+    const QString title = QStringLiteral("稿");
+    BackupCopy copy(test.programDir());
+    const QDateTime at = fixedDateTime(2026, 12, 12, 8, 0);
+    for (int round = 0; round < 10; ++round) {
+        // However far the writer is behind, the session's last text reaches the file and the
+        // next session keeps it.
+        const QString last = QStringLiteral("稿\n第%1轮的结尾").arg(round);
+        copy.schedule(typed(title, QStringLiteral("稿\n"), at));
+        copy.schedule(typed(title, last, at));
+        copy.beginSession();
+        copy.schedule(typed(title, QStringLiteral("稿\n"), at.addSecs(60 * (round + 1))));
+        copy.flush();
+        const auto kept = generations(copy, title);
+        ASSERT_FALSE(kept.empty()) << round;
+        EXPECT_EQ(kept[0].second, BackupCopy::systemBytes(last)) << round;
+        copy.beginSession();
+    }
+}
+
+TEST(BackupCopy, KeepsTheNewestTenGenerationsOfEachTitle)
+{
+    TestContext test;
+    BackupCopy copy(test.programDir());
+    const QDateTime minute = fixedDateTime(2026, 12, 12, 13, 5);
+    // Twelve sessions in one minute, each leaving another text.
+    for (int session = 1; session <= 12; ++session) {
+        copy.schedule(typed(QStringLiteral("甲"), QStringLiteral("甲 第%1次").arg(session), minute));
+        copy.schedule(typed(QStringLiteral("乙"), QStringLiteral("乙"), minute));
+        copy.beginSession();
+    }
+    copy.schedule(typed(QStringLiteral("甲"), QStringLiteral("甲 最后"), minute.addSecs(60)));
+    copy.flush();
+
+    const auto kept = generations(copy, QStringLiteral("甲"));
+    ASSERT_EQ(kept.size(), size_t(BackupCopy::kKeptGenerations));
+    // Newest first: the last session's text, kept at the next minute; then by ordinal, (10)
+    // after (9).
+    EXPECT_EQ(kept[0].first, QStringLiteral("甲 2026-12-12 13.06.txt"));
+    EXPECT_EQ(kept[0].second, GbkCodec::encode(QStringLiteral("甲 第12次")));
+    EXPECT_EQ(kept[1].first, QStringLiteral("甲 2026-12-12 13.05 (11).txt"));
+    EXPECT_EQ(kept[1].second, GbkCodec::encode(QStringLiteral("甲 第11次")));
+    EXPECT_EQ(kept[9].first, QStringLiteral("甲 2026-12-12 13.05 (3).txt"));
+    EXPECT_EQ(kept[9].second, GbkCodec::encode(QStringLiteral("甲 第3次")));
+    // A title whose text never changed has no generation, and other titles' files are untouched.
+    EXPECT_TRUE(generations(copy, QStringLiteral("乙")).empty());
+    EXPECT_EQ(QDir(copy.backupFolderPath()).entryList(QDir::Files).size(), 2 + BackupCopy::kKeptGenerations);
+}
+
+TEST(BackupCopy, ReportsTheFirstFailureOfEachSessionOnce)
+{
+    TestContext test;
+    BackupCopy copy(test.programDir());
+    int announced = 0;
+    QObject::connect(&copy, &BackupCopy::problemFound, &copy, [&announced] { ++announced; }, Qt::QueuedConnection);
+    // A file stands where the folder should be.
+    const QString folder = copy.backupFolderPath();
+    ASSERT_TRUE(writeFileAtomically(folder, "not a folder").ok);
+
+    for (const QString &text : {QStringLiteral("一"), QStringLiteral("一二"), QStringLiteral("一二三")}) {
+        copy.schedule(typed(QStringLiteral("稿"), text, {}));
+        copy.flush();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(announced, 1);
+    const std::optional<BackupResult> problem = copy.takeProblem();
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_EQ(problem->outcome, BackupOutcome::FolderNotCreated);
+    EXPECT_EQ(problem->error, QStringLiteral("“备份”是一个文件，不是文件夹"));
+    EXPECT_FALSE(copy.takeProblem().has_value());
+    EXPECT_EQ(readWholeFile(folder), QByteArray("not a folder"));
+
+    // The next session's first failure is news again.
+    copy.beginSession();
+    copy.schedule(typed(QStringLiteral("稿"), QStringLiteral("二"), {}));
+    copy.flush();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(announced, 2);
+    EXPECT_TRUE(copy.takeProblem().has_value());
 }

@@ -154,9 +154,11 @@ public:
     void showCountStatus(const QString &shown) override { countStatus = shown; }
     void showDetailedCounts(const QString &shown) override { detailedCounts = shown; }
     void showWritingTime(const QString &shown) override { writingTime = shown; }
+    void showBackupProblem(const QString &shown) override { backupProblem = shown; }
 
     QString text;
     QString countStatus;
     QString detailedCounts;
     QString writingTime;
+    QString backupProblem;
 };
