@@ -6,6 +6,7 @@
 #include "platform/termination_signals.h"
 #include "settings/colour_picker.h"
 #include "settings/settings_page.h"
+#include "statistics/statistics_controller.h"
 #include "app/app_harness.h"
 
 #include <QAction>
@@ -206,7 +207,8 @@ TEST(StartUp, ASettingsFileThatCannotBeReadOrWrittenGivesTheDefaults)
     AppHarness run(ctx);
     run.start();
     EXPECT_EQ(run.window().size(), QSize(400, 400));
-    EXPECT_FALSE(run.window().settingsPage->autoBackup->isChecked());
+    // Flags nobody can read keep their first-run values: the backup stays on.
+    EXPECT_TRUE(run.window().settingsPage->autoBackup->isChecked());
     clickBox(run.window().settingsPage->hideStatusBar);
     EXPECT_FALSE(run.window().statusBar->isVisible());
     QTest::mouseClick(run.window().startButton, Qt::LeftButton);
@@ -215,6 +217,50 @@ TEST(StartUp, ASettingsFileThatCannotBeReadOrWrittenGivesTheDefaults)
     run.app->requestExit();
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(QFileInfo(iniPath(ctx)).isDir());
+}
+
+TEST(StartUp, ADamagedOrForeignSettingsFileKeepsTheBackupOnAndIsStoredInGbk)
+{
+    const QString sizes = QStringLiteral("[软件设置]\r\n高度=600\r\n宽度=700\r\n");
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        bool backupOn;
+        bool pointsTabShown;
+    } cases[] = {
+        {"the flags are missing", gbk(sizes), true, true},
+        {"the flags hold garbage", gbk(sizes + QStringLiteral("自动保存=\r\n积分系统00=是\r\n")), true, true},
+        {"the writer turned them off", gbk(sizes + QStringLiteral("自动保存=假\r\n积分系统00=假\r\n")), false, false},
+        {"saved as UTF-8", (sizes + QStringLiteral("自动保存=假\r\n")).toUtf8(), false, true},
+        {"saved as UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + sizes.toUtf8(), true, true},
+    };
+    for (const Case &c : cases) {
+        TestContext ctx;
+        ASSERT_TRUE(writeFileAtomically(iniPath(ctx), c.bytes).ok) << c.name;
+        AppHarness run(ctx);
+        run.start();
+        EXPECT_EQ(run.window().size(), QSize(700, 600)) << c.name;
+        EXPECT_EQ(run.window().settingsPage->autoBackup->isChecked(), c.backupOn) << c.name;
+        EXPECT_EQ(run.window().settingsPage->tabs->isTabVisible(SettingsPage::PointsTab), c.pointsTabShown) << c.name;
+
+        // The start-up's confirm stores the flags back, in GBK, in the one section the file has.
+        const QByteArray ini = iniBytes(ctx);
+        const QString yesOrNo = c.backupOn ? QStringLiteral("真") : QStringLiteral("假");
+        EXPECT_TRUE(ini.startsWith(gbk(sizes))) << c.name;
+        EXPECT_TRUE(ini.contains(gbk(QStringLiteral("自动保存=") + yesOrNo + QStringLiteral("\r\n")))) << c.name;
+        EXPECT_EQ(ini.count(gbk(QStringLiteral("[软件设置]"))), 1) << c.name;
+
+        // On, the backup keeps what is typed.
+        run.window().titleField->setText(QStringLiteral("草稿"));
+        QTest::mouseClick(run.window().startButton, Qt::LeftButton);
+        typeText(run.window().editor, QStringLiteral("第一句"));
+        run.app->statisticsController().handler().backup().flush();
+        const QString backup = ctx.programFile(QStringLiteral("备份/草稿.txt"));
+        EXPECT_EQ(QFileInfo::exists(backup), c.backupOn) << c.name;
+        ctx.prompter().script(ScriptedPrompter::Cancelled{});
+        run.app->requestExit();
+        EXPECT_EQ(run.exitCode, 0) << c.name;
+    }
 }
 
 TEST(StartUp, AFileNamedOnTheCommandLineOpensInWritingMode)
