@@ -4,6 +4,7 @@
 #include "aids/link_addresses.h"
 #include "app/editor_keys.h"
 #include "app/main_window.h"
+#include "app/main_window_layout.h"
 #include "app/start_menu.h"
 #include "app/theme.h"
 #include "core/app_context.h"
@@ -206,11 +207,13 @@ void Application::startUp()
     // The window lays itself out for the status bar the settings file asks for.
     window_->setStatusBarShown(!SettingsModel::loadFrom(settings_, settingsModel_.choices()).hideStatusBar);
     if (settings_.programFile().exists()) {
-        const int height = settings_.readNumber(SettingSection::software, SettingKey::height);
-        const int width = settings_.readNumber(SettingSection::software, SettingKey::width);
-        window_->resize(window_->width(), height);
+        const QSize stored = MainWindowLayout::storedSize(
+            QSize(settings_.readNumber(SettingSection::software, SettingKey::width),
+                  settings_.readNumber(SettingSection::software, SettingKey::height)),
+            window_->availableArea());
+        window_->resize(window_->width(), stored.height());
         window_->layoutWindow();
-        window_->resize(width, window_->height());
+        window_->resize(stored.width(), window_->height());
         window_->layoutWindow();
     } else {
         window_->resize(window_->width(), MainWindow::kDesignedHeight);

@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextCursor>
@@ -225,7 +226,7 @@ void MainWindow::layoutWindow()
     titleBar->resize(l.titleLabelWidth, titleBar->height());
     wavPanel->setGeometry(l.wavPanel);
     statusFields[2]->setFixedWidth(qMax(0, l.tipFieldWidth));
-    Q_EMIT laidOut(QSize(w, h));
+    Q_EMIT laidOut(MainWindowLayout::storedSize(QSize(w, h), availableArea()));
     settingsPage->setGeometry(l.settingsPage);
     topBand->resize(l.topBandWidth, topBand->height());
     closeLabel->move(l.closeLeft, closeLabel->y());
@@ -240,6 +241,12 @@ void MainWindow::layoutWindow()
     titleField->setGeometry(l.titleField);
     startButton->move(l.startButtonLeft, startButton->y());
     recordButton->move(l.recordButtonLeft, recordButton->y());
+}
+
+QSize MainWindow::availableArea() const
+{
+    const QScreen *shownOn = screen();
+    return shownOn ? shownOn->availableGeometry().size() : QSize();
 }
 
 QString MainWindow::title() const

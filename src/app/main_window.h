@@ -67,6 +67,8 @@ public:
     // Puts every control where the window's size wants it, after raising a side below the
     // minimum to it.
     void layoutWindow();
+    // The part of the window's screen that windows may cover; empty when there is no screen.
+    QSize availableArea() const;
 
     // WritingView
     QString title() const override;
@@ -106,7 +108,7 @@ public:
     void stopTipTimer() override;
 
 Q_SIGNALS:
-    // Laid out at this size: the size the next start opens with.
+    // Laid out: the size the next start opens with (no larger than the screen's available area).
     void laidOut(QSize size);
     void closing();                    // agreed to close: run the shut-down
     void filesDropped(const QStringList &paths);

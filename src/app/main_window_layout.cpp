@@ -8,6 +8,15 @@ QSize MainWindowLayout::clampedSize(QSize size)
             size.height() <= kMinimumSide ? kMinimumSide : size.height()};
 }
 
+QSize MainWindowLayout::storedSize(QSize size, QSize availableArea)
+{
+    if (availableArea.width() > 0)
+        size.setWidth(std::min(size.width(), availableArea.width()));
+    if (availableArea.height() > 0)
+        size.setHeight(std::min(size.height(), availableArea.height()));
+    return clampedSize(size);
+}
+
 MainWindowLayout MainWindowLayout::compute(QSize size, bool statusBarHidden, int statusBarTop, QSize wavPanelSize,
                                            QSize settingsPageSize)
 {

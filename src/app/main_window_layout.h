@@ -22,6 +22,12 @@ struct MainWindowLayout {
     // Size raised to the minimum on each side (a side of 400 or less becomes 400).
     static QSize clampedSize(QSize size);
 
+    // The size stored in setting.ini and opened with at the next start: no larger than the
+    // screen's available area, since a size from a damaged file (16777215, or a long number read
+    // as INT_MAX) has the window ask for a picture of gigabytes and crash at every start; then
+    // raised to the minimum. An empty area (no screen known) bounds nothing.
+    static QSize storedSize(QSize size, QSize availableArea);
+
     // statusBarTop: the status bar's top edge; the WAV panel sits right on it.
     static MainWindowLayout compute(QSize size, bool statusBarHidden, int statusBarTop, QSize wavPanelSize,
                                     QSize settingsPageSize);

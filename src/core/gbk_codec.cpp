@@ -7,7 +7,17 @@
 
 namespace {
 constexpr const char *kCodecName = "GB18030";
+constexpr QByteArrayView kUtf8ByteOrderMark("\xEF\xBB\xBF");
+
+bool hasNonAsciiByte(QByteArrayView bytes)
+{
+    for (const char byte : bytes) {
+        if (static_cast<unsigned char>(byte) >= 0x80)
+            return true;
+    }
+    return false;
 }
+}  // namespace
 
 QByteArray GbkCodec::encode(QStringView text)
 {
@@ -19,6 +29,19 @@ QString GbkCodec::decode(QByteArrayView bytes)
 {
     QStringDecoder decoder(kCodecName);
     return decoder.decode(bytes);
+}
+
+bool GbkCodec::isUtf8Text(QByteArrayView bytes)
+{
+    return bytes.startsWith(kUtf8ByteOrderMark) || (hasNonAsciiByte(bytes) && bytes.isValidUtf8());
+}
+
+QByteArray GbkCodec::fromUtf8Text(QByteArrayView bytes)
+{
+    // The decoder drops a leading byte-order mark.
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(bytes);
+    return encode(text);
 }
 
 QByteArray GbkCodec::untilZero(const QByteArray &bytes)

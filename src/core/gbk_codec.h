@@ -10,6 +10,13 @@ public:
     static QByteArray encode(QStringView text);
     static QString decode(QByteArrayView bytes);
 
+    // A file's bytes that another editor saved as UTF-8 rather than code page 936: they start with
+    // a UTF-8 byte-order mark, or they are valid UTF-8 and hold a non-ASCII byte (text in code
+    // page 936 almost never is).
+    static bool isUtf8Text(QByteArrayView bytes);
+    // Such UTF-8 bytes as code page 936, without the byte-order mark.
+    static QByteArray fromUtf8Text(QByteArrayView bytes);
+
     // Bytes up to, not including, the first zero byte: how a file's bytes become text.
     static QByteArray untilZero(const QByteArray &bytes);
     // The bytes before the first zero byte (all of them without one), as a view into bytes.

@@ -1,6 +1,7 @@
 #include "profile_store.h"
 
 #include "core/atomic_file.h"
+#include "core/gbk_codec.h"
 #include "platform/file_attributes.h"
 
 #include <QFileInfo>
@@ -117,6 +118,17 @@ Location locate(const std::vector<Line> &lines, const QByteArray &section, const
     return found;
 }
 
+// The file's bytes as code page 936. A file another editor saved as UTF-8 is read as such, so that
+// its sections and keys are found instead of being added a second time; the next write stores it
+// in code page 936 again.
+std::optional<QByteArray> readProfileBytes(const QString &path)
+{
+    std::optional<QByteArray> bytes = readWholeFile(path);
+    if (bytes && GbkCodec::isUtf8Text(*bytes))
+        bytes = GbkCodec::fromUtf8Text(*bytes);
+    return bytes;
+}
+
 }  // namespace
 
 ProfileStore::ProfileStore(QString path)
@@ -131,7 +143,7 @@ bool ProfileStore::exists() const
 
 QByteArray ProfileStore::read(const QByteArray &section, const QByteArray &key) const
 {
-    const auto bytes = readWholeFile(path_);
+    const auto bytes = readProfileBytes(path_);
     if (!bytes)
         return {};
     const std::vector<Line> lines = splitLines(*bytes);
@@ -148,7 +160,7 @@ bool ProfileStore::write(const QByteArray &section, const QByteArray &key, const
     if (isMarkedReadOnly(path_))
         return false;
 
-    const QByteArray original = readWholeFile(path_).value_or(QByteArray());
+    const QByteArray original = readProfileBytes(path_).value_or(QByteArray());
     std::vector<Line> lines = splitLines(original);
     // New lines follow the line ends the file already uses; a new file gets CR LF.
     QByteArray crlf("\r\n");

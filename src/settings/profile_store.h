@@ -8,8 +8,9 @@
 // case, blanks around names and values are trimmed, one pair of surrounding quotes is removed from
 // a value on reading, a value reads at most 10,239 bytes, the first of duplicate sections or keys
 // wins, a new key goes to the end of its section and a new section to the end of the file, and
-// every other line is kept as it was. Nothing is cached: each call goes to the file, and each
-// write replaces the file atomically.
+// every other line is kept as it was. A file saved as UTF-8 by another editor (see
+// GbkCodec::isUtf8Text) is read as UTF-8 and written back in GBK. Nothing is cached: each call
+// goes to the file, and each write replaces the file atomically.
 class ProfileStore {
 public:
     static constexpr qsizetype kMaxValueBytes = 10239;

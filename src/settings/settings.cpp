@@ -33,9 +33,14 @@ QString Settings::readText(const QString &section, const QString &key) const
     return GbkCodec::decode(read(section, key));
 }
 
-bool Settings::readFlag(const QString &section, const QString &key) const
+bool Settings::readFlag(const QString &section, const QString &key, bool whenUnset) const
 {
-    return read(section, key) == GbkCodec::encode(SettingValue::yes);
+    const QByteArray value = read(section, key);
+    if (value == GbkCodec::encode(SettingValue::yes))
+        return true;
+    if (value == GbkCodec::encode(SettingValue::no))
+        return false;
+    return whenUnset;
 }
 
 int Settings::readNumber(const QString &section, const QString &key) const

@@ -19,8 +19,10 @@ public:
 
     QByteArray read(const QString &section, const QString &key) const;
     QString readText(const QString &section, const QString &key) const;
-    // True exactly when the value is "真".
-    bool readFlag(const QString &section, const QString &key) const;
+    // True for "真", false for "假"; an absent key or any other value reads as whenUnset, the
+    // value the first run stores, so a damaged file neither turns on nor turns off what the
+    // writer never chose.
+    bool readFlag(const QString &section, const QString &key, bool whenUnset = false) const;
     // The value converted like C's atoi; 0 when absent or not a number.
     int readNumber(const QString &section, const QString &key) const;
 

@@ -3,7 +3,8 @@
 #include <QtGlobal>
 
 // Every choice of the settings page as one value: what the page shows now, which "确定" stores.
-// A combo box's choice is its item number, -1 when it has no current item.
+// A combo box's choice is its item number, -1 when it has no current item. The defaults are the
+// page as designed, which the first run stores; a flag the file lacks reads as its default.
 struct SettingsChoices {
     static constexpr int kTopPictures = 7;
     static constexpr int kTextColours = 2;

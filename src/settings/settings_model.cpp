@@ -23,13 +23,16 @@ void SettingsModel::setChoices(const SettingsChoices &choices)
 SettingsChoices SettingsModel::loadFrom(const Settings &settings, SettingsChoices c)
 {
     using S = SettingsChoices;
+    // What the first run stores: a flag missing from the file, or holding neither "真" nor "假",
+    // keeps it.
+    const SettingsChoices firstRun;
     c.backgroundColour = quint32(settings.readNumber(SettingSection::text, SettingKey::backgroundColour)) & 0xFFFFFF;
     c.hideStatusBar = settings.readText(SettingSection::software, SettingKey::statusBar) == SettingValue::hidden;
-    c.transparent = settings.readFlag(SettingSection::software, SettingKey::transparency);
-    c.autoBackup = settings.readFlag(SettingSection::software, SettingKey::autoBackup);
-    c.alwaysOnTop = settings.readFlag(SettingSection::software, SettingKey::alwaysOnTop);
-    c.pointsSystem = settings.readFlag(SettingSection::software, SettingKey::pointsSystem);
-    c.showStatistics = settings.readFlag(SettingSection::software, SettingKey::showStatistics);
+    c.transparent = settings.readFlag(SettingSection::software, SettingKey::transparency, firstRun.transparent);
+    c.autoBackup = settings.readFlag(SettingSection::software, SettingKey::autoBackup, firstRun.autoBackup);
+    c.alwaysOnTop = settings.readFlag(SettingSection::software, SettingKey::alwaysOnTop, firstRun.alwaysOnTop);
+    c.pointsSystem = settings.readFlag(SettingSection::software, SettingKey::pointsSystem, firstRun.pointsSystem);
+    c.showStatistics = settings.readFlag(SettingSection::software, SettingKey::showStatistics, firstRun.showStatistics);
     c.tipKind = itemOrNone(settings.readNumber(SettingSection::software, SettingKey::tipKind), S::kTipKinds);
     c.buttonStyle = itemOrNone(settings.readNumber(SettingSection::software, SettingKey::buttonStyle), S::kButtonStyles);
     c.topPicture = itemOrNone(settings.readNumber(SettingSection::software, SettingKey::topPicture), S::kTopPictures);

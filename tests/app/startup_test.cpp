@@ -1,4 +1,5 @@
 #include "aids/link_addresses.h"
+#include "app/main_window_layout.h"
 #include "app/start_menu.h"
 #include "core/atomic_file.h"
 #include "core/gbk_codec.h"
@@ -19,12 +20,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <csignal>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +57,10 @@ TEST(StartUp, FirstRunCreatesTheSettingsWithTheDesignedDefaults)
     run.start();
 
     EXPECT_EQ(run.window().size(), QSize(1119, 838));
+    // The size stored for the next start stays within the screen (the test screen may be smaller).
+    const QSize area = run.window().availableArea();
+    const QString storedHeight = QString::number(std::min(838, area.height()));
+    const QString storedWidth = QString::number(std::min(1119, area.width()));
     const QByteArray ini = iniBytes(ctx);
     EXPECT_FALSE(ini.contains("\n") && !ini.contains("\r\n"));
     EXPECT_EQ(ini.count("\n"), ini.count("\r\n"));
@@ -72,8 +79,8 @@ TEST(StartUp, FirstRunCreatesTheSettingsWithTheDesignedDefaults)
         {QStringLiteral("软件设置"), QStringLiteral("按钮类型"), QStringLiteral("0")},
         {QStringLiteral("软件设置"), QStringLiteral("小提示类型"), QStringLiteral("0")},
         {QStringLiteral("软件设置"), QStringLiteral("顶图类型"), QStringLiteral("0")},
-        {QStringLiteral("软件设置"), QStringLiteral("高度"), QStringLiteral("838")},
-        {QStringLiteral("软件设置"), QStringLiteral("宽度"), QStringLiteral("1119")},
+        {QStringLiteral("软件设置"), QStringLiteral("高度"), storedHeight},
+        {QStringLiteral("软件设置"), QStringLiteral("宽度"), storedWidth},
         {QStringLiteral("软件设置"), QStringLiteral("最后一次登录"), QStringLiteral("20261211")},
     };
     for (const Expected &e : expected) {
@@ -92,7 +99,9 @@ TEST(StartUp, EveryWayOfClosingLeavesTheSettingsReadOnlyAndTheNextStartRestoresT
         {
             AppHarness run(ctx);
             run.start();
-            run.window().resize(900, 700);
+            // A size of the writer's own, within the test screen.
+            ASSERT_TRUE(QRect(QPoint(), run.window().availableArea()).contains(QRect(0, 0, 720, 560)));
+            run.window().resize(720, 560);
             SettingsPage *page = run.window().settingsPage;
             page->autoBackup->setChecked(false);
             page->alwaysOnTop->setChecked(true);
@@ -123,7 +132,7 @@ TEST(StartUp, EveryWayOfClosingLeavesTheSettingsReadOnlyAndTheNextStartRestoresT
         AppHarness next(ctx);
         next.start();
         EXPECT_FALSE(isMarkedReadOnly(iniPath(ctx)));
-        EXPECT_EQ(next.window().size(), QSize(900, 700));
+        EXPECT_EQ(next.window().size(), QSize(720, 560));
         SettingsPage *page = next.window().settingsPage;
         EXPECT_FALSE(page->autoBackup->isChecked());
         EXPECT_TRUE(page->alwaysOnTop->isChecked());
@@ -212,7 +221,8 @@ TEST(StartUp, ASettingsFileThatCannotBeReadOrWrittenGivesTheDefaults)
     AppHarness run(ctx);
     run.start();
     EXPECT_EQ(run.window().size(), QSize(400, 400));
-    EXPECT_FALSE(run.window().settingsPage->autoBackup->isChecked());
+    // Flags nobody can read keep their first-run values: the backup stays on.
+    EXPECT_TRUE(run.window().settingsPage->autoBackup->isChecked());
     clickBox(run.window().settingsPage->hideStatusBar);
     EXPECT_FALSE(run.window().statusBar->isVisible());
     QTest::mouseClick(run.window().startButton, Qt::LeftButton);
@@ -223,6 +233,129 @@ TEST(StartUp, ASettingsFileThatCannotBeReadOrWrittenGivesTheDefaults)
     run.app->terminate();
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(QFileInfo(iniPath(ctx)).isDir());
+}
+
+TEST(StartUp, ADamagedOrForeignSettingsFileKeepsTheBackupOnAndIsStoredInGbk)
+{
+    const QString sizes = QStringLiteral("[软件设置]\r\n高度=600\r\n宽度=700\r\n");
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        bool backupOn;
+        bool pointsTabShown;
+    } cases[] = {
+        {"the flags are missing", gbk(sizes), true, true},
+        {"the flags hold garbage", gbk(sizes + QStringLiteral("自动保存=\r\n积分系统00=是\r\n")), true, true},
+        {"the writer turned them off", gbk(sizes + QStringLiteral("自动保存=假\r\n积分系统00=假\r\n")), false, false},
+        {"saved as UTF-8", (sizes + QStringLiteral("自动保存=假\r\n")).toUtf8(), false, true},
+        {"saved as UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + sizes.toUtf8(), true, true},
+    };
+    for (const Case &c : cases) {
+        TestContext ctx;
+        ASSERT_TRUE(writeFileAtomically(iniPath(ctx), c.bytes).ok) << c.name;
+        AppHarness run(ctx);
+        run.start();
+        EXPECT_EQ(run.window().size(), QSize(700, 600)) << c.name;
+        EXPECT_EQ(run.window().settingsPage->autoBackup->isChecked(), c.backupOn) << c.name;
+        EXPECT_EQ(run.window().settingsPage->tabs->isTabVisible(SettingsPage::PointsTab), c.pointsTabShown) << c.name;
+
+        // The start-up's confirm stores the flags back, in GBK, in the one section the file has.
+        const QByteArray ini = iniBytes(ctx);
+        const QString yesOrNo = c.backupOn ? QStringLiteral("真") : QStringLiteral("假");
+        EXPECT_TRUE(ini.startsWith(gbk(sizes))) << c.name;
+        EXPECT_TRUE(ini.contains(gbk(QStringLiteral("自动保存=") + yesOrNo + QStringLiteral("\r\n")))) << c.name;
+        EXPECT_EQ(ini.count(gbk(QStringLiteral("[软件设置]"))), 1) << c.name;
+
+        // On, the backup keeps what is typed.
+        run.window().titleField->setText(QStringLiteral("草稿"));
+        QTest::mouseClick(run.window().startButton, Qt::LeftButton);
+        typeText(run.window().editor, QStringLiteral("第一句"));
+        run.app->statisticsController().handler().backup().flush();
+        const QString backup = ctx.programFile(QStringLiteral("备份/草稿.txt"));
+        EXPECT_EQ(QFileInfo::exists(backup), c.backupOn) << c.name;
+        ctx.prompter().script(ScriptedPrompter::Cancelled{});
+        run.app->requestExit();
+        EXPECT_EQ(run.exitCode, 0) << c.name;
+    }
+}
+
+TEST(StartUp, AStoredSizeBeyondTheScreenOpensAtTheScreensAvailableArea)
+{
+    const QByteArray section = gbk(QStringLiteral("[软件设置]\r\n"));
+    const QByteArray height = gbk(QStringLiteral("高度="));
+    const QByteArray width = gbk(QStringLiteral("宽度="));
+    constexpr int kArea = -1;  // the screen's available width or height
+    struct Case {
+        const char *name;
+        QByteArray storedHeight;
+        QByteArray storedWidth;
+        int expectedHeight;
+        int expectedWidth;
+    } cases[] = {
+        {"the largest widget size", "16777215", "16777215", kArea, kArea},
+        {"a 1 MB number, read as INT_MAX", QByteArray(1 << 20, '9'), "500", kArea, 500},
+        {"taller than the screen only", "100000", "500", kArea, 500},
+        {"wider than the screen only", "450", "100000", 450, kArea},
+        {"a size that fits", "450", "500", 450, 500},
+    };
+    for (const Case &c : cases) {
+        TestContext ctx;
+        ASSERT_TRUE(writeFileAtomically(iniPath(ctx), section + height + c.storedHeight + "\r\n" + width +
+                                                          c.storedWidth + "\r\n").ok) << c.name;
+        AppHarness run(ctx);
+        run.start();
+        QApplication::processEvents();  // the window paints at the size it opened with
+        const QSize area = run.window().screen()->availableGeometry().size();
+        ASSERT_GE(area.width(), 500);
+        ASSERT_GE(area.height(), 450);
+        const QSize expected(c.expectedWidth == kArea ? area.width() : c.expectedWidth,
+                             c.expectedHeight == kArea ? area.height() : c.expectedHeight);
+        EXPECT_EQ(run.window().size(), expected) << c.name;
+        // What is stored is what the next start opens with.
+        const Settings &settings = run.app->settings();
+        EXPECT_EQ(settings.readNumber(QStringLiteral("软件设置"), QStringLiteral("高度")), expected.height()) << c.name;
+        EXPECT_EQ(settings.readNumber(QStringLiteral("软件设置"), QStringLiteral("宽度")), expected.width()) << c.name;
+        run.app->requestExit();
+        EXPECT_EQ(run.exitCode, 0) << c.name;
+    }
+}
+
+TEST(Layout, TheStoredSizeIsBoundedByTheAvailableAreaAndRaisedToTheMinimum)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const struct {
+        const char *name;
+        QSize size;
+        QSize area;
+        QSize stored;
+    } cases[] = {
+        {"fits", {1119, 838}, {1920, 1040}, {1119, 838}},
+        {"exactly the area", {1920, 1040}, {1920, 1040}, {1920, 1040}},
+        {"the largest widget size", {16777215, 16777215}, {1920, 1040}, {1920, 1040}},
+        {"INT_MAX", {kMax, kMax}, {1366, 728}, {1366, 728}},
+        {"too wide only", {5000, 600}, {1366, 728}, {1366, 600}},
+        {"too tall only", {700, 5000}, {1366, 728}, {700, 728}},
+        {"below the minimum", {-5, 0}, {1366, 728}, {400, 400}},
+        {"an area below the minimum", {1119, 838}, {320, 240}, {400, 400}},
+        {"no screen", {16777215, 900}, {}, {16777215, 900}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(MainWindowLayout::storedSize(c.size, c.area), c.stored) << c.name;
+}
+
+TEST(Layout, AWindowLargerThanItsScreenStoresTheScreensAvailableArea)
+{
+    TestContext ctx;
+    AppHarness run(ctx);
+    run.start();
+    MainWindow &w = run.window();
+    const QSize area = w.availableArea();
+    ASSERT_EQ(area, w.screen()->availableGeometry().size());
+    w.resize(area + QSize(300, 200));
+    // The window keeps the size it was given; only what the next start opens with is bounded.
+    EXPECT_EQ(w.size(), area + QSize(300, 200));
+    EXPECT_EQ(run.app->settings().readNumber(QStringLiteral("软件设置"), QStringLiteral("高度")), area.height());
+    EXPECT_EQ(run.app->settings().readNumber(QStringLiteral("软件设置"), QStringLiteral("宽度")), area.width());
 }
 
 TEST(StartUp, AFileNamedOnTheCommandLineOpensInWritingMode)

@@ -39,3 +39,23 @@ TEST(GbkCodec, MapsByteOffsetsAndIndexesBothWays)
     EXPECT_EQ(GbkCodec::indexForByteOffset(text, 5), 2);
     EXPECT_EQ(GbkCodec::indexForByteOffset(text, 100), text.size());
 }
+
+TEST(GbkCodec, TellsFilesSavedAsUtf8FromCodePage936)
+{
+    const QString chinese = QStringLiteral("[软件设置]\r\n自动保存=真\r\n");
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        bool utf8;
+    } cases[] = {
+        {"code page 936", GbkCodec::encode(chinese), false},
+        {"ASCII only", "[S]\r\nk=v\r\n", false},
+        {"empty", "", false},
+        {"UTF-8", chinese.toUtf8(), true},
+        {"byte-order mark and ASCII", "\xEF\xBB\xBF[S]\r\n", true},
+        {"UTF-8 cut off mid-character", chinese.toUtf8().chopped(4), false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(GbkCodec::isUtf8Text(c.bytes), c.utf8) << c.name;
+    EXPECT_EQ(GbkCodec::fromUtf8Text("\xEF\xBB\xBF" + chinese.toUtf8()), GbkCodec::encode(chinese));
+}

@@ -4,9 +4,13 @@
 #include "settings/profile_store.h"
 #include "settings/setting_keys.h"
 #include "settings/settings.h"
+#include "settings/settings_model.h"
 #include "support/test_context.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -145,4 +149,86 @@ TEST(Settings, TheRunningSectionLivesInTheWorkingDirectory)
     EXPECT_EQ(settings.readNumber(SettingSection::software, SettingKey::height), -5);
     ASSERT_TRUE(settings.writeText(SettingSection::software, SettingKey::autoBackup, QStringLiteral("真的")));
     EXPECT_FALSE(settings.readFlag(SettingSection::software, SettingKey::autoBackup));
+}
+
+TEST_F(ProfileStoreTest, ReadsAFileSavedAsUtf8AndWritesItBackInGbk)
+{
+    const QString text = QStringLiteral("; 另一个编辑器\r\n[软件设置]\r\n高度=600\r\n自动保存=假\r\n[文本设置]\r\n背景颜色=255\r\n");
+    const QString written = QString(text).replace(QStringLiteral("高度=600"), QStringLiteral("高度=700"));
+    const QString added = text + QStringLiteral("[日记]\r\n最后一次日记=20261211\r\n");
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"UTF-8", text.toUtf8()},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + text.toUtf8()},
+    };
+    for (const Case &c : cases) {
+        put(c.bytes);
+        EXPECT_EQ(store.read(gbk("软件设置"), gbk("自动保存")), gbk("假")) << c.name;
+        EXPECT_EQ(store.read(gbk("文本设置"), gbk("背景颜色")), "255") << c.name;
+        ASSERT_TRUE(store.write(gbk("软件设置"), gbk("高度"), "700")) << c.name;
+        EXPECT_EQ(content(), GbkCodec::encode(written)) << c.name;
+
+        put(c.bytes);
+        ASSERT_TRUE(store.write(gbk("日记"), gbk("最后一次日记"), "20261211")) << c.name;
+        EXPECT_EQ(content(), GbkCodec::encode(added)) << c.name;
+    }
+}
+
+TEST(Settings, AFlagTheFileCannotAnswerKeepsItsFirstRunValue)
+{
+    struct Flags {
+        bool autoBackup, pointsSystem, alwaysOnTop, showStatistics, transparent;
+        bool operator==(const Flags &) const = default;
+    };
+    const Flags firstRun{true, true, false, false, false};
+    const auto section = [](const char *value) {
+        QByteArray lines = "[" + gbk("软件设置") + "]\r\n";
+        for (const char *key : {"自动保存", "积分系统00", "总在最前", "显示统计", "透明化"})
+            lines += gbk(key) + "=" + gbk(value) + "\r\n";
+        return lines;
+    };
+    struct Case {
+        const char *name;
+        std::optional<QByteArray> file;  // nothing: no file at all
+        Flags expected;
+    } cases[] = {
+        {"no file", std::nullopt, firstRun},
+        {"no such keys", "[" + gbk("软件设置") + "]\r\n" + gbk("高度=600") + "\r\n", firstRun},
+        {"empty values", section(""), firstRun},
+        {"other text", section("真的"), firstRun},
+        {"cut off mid-character", section("\xD5"), firstRun},
+        {"every flag false", section("假"), {false, false, false, false, false}},
+        {"every flag true", section("真"), {true, true, true, true, true}},
+        {"saved as UTF-8, false", GbkCodec::decode(section("假")).toUtf8(), {false, false, false, false, false}},
+    };
+    // Whatever the page showed before: what is read replaces it.
+    SettingsChoices shown;
+    shown.autoBackup = shown.pointsSystem = false;
+    shown.alwaysOnTop = shown.showStatistics = shown.transparent = true;
+    for (const Case &c : cases) {
+        TestContext ctx;
+        Settings settings(ctx.context().paths);
+        if (c.file) {
+            ASSERT_TRUE(writeFileAtomically(ctx.programFile(QStringLiteral("setting.ini")), *c.file).ok) << c.name;
+        }
+        const SettingsChoices read = SettingsModel::loadFrom(settings, shown);
+        const Flags flags{read.autoBackup, read.pointsSystem, read.alwaysOnTop, read.showStatistics, read.transparent};
+        EXPECT_EQ(flags, c.expected) << c.name;
+    }
+}
+
+TEST(Settings, AnUnreadableFileReadsAsTheFirstRunValues)
+{
+    TestContext ctx;
+    // A folder where the file should be: it exists, but nothing can be read from it.
+    ASSERT_TRUE(QDir(ctx.programDir()).mkdir(QStringLiteral("setting.ini")));
+    Settings settings(ctx.context().paths);
+    SettingsChoices shown;
+    shown.autoBackup = shown.pointsSystem = false;
+    const SettingsChoices read = SettingsModel::loadFrom(settings, shown);
+    EXPECT_TRUE(read.autoBackup);
+    EXPECT_TRUE(read.pointsSystem);
+    EXPECT_FALSE(read.alwaysOnTop);
 }

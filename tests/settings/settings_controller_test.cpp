@@ -222,8 +222,9 @@ TEST(SettingsControllerRestore, TakesTheStoredChoicesAndActsOnTheWindow)
         return c;
     };
     const Case cases[] = {
-        // Absent flags read as off, absent numbers as item 0.
-        {"nothing stored", {}, {}, choices(0, 0, 0, 0, 0, false, false, false, false, false, false), true, 255},
+        // Absent flags read as the first run stores them (backup and points on), absent numbers
+        // as item 0.
+        {"nothing stored", {}, {}, choices(0, 0, 0, 0, 0, false, false, false, true, false, true), true, 255},
         {"everything stored",
          {{SettingKey::statusBar, QStringLiteral("隐藏")}, {SettingKey::transparency, QStringLiteral("真")},
           {SettingKey::autoBackup, QStringLiteral("真")}, {SettingKey::alwaysOnTop, QStringLiteral("真")},
@@ -237,7 +238,7 @@ TEST(SettingsControllerRestore, TakesTheStoredChoicesAndActsOnTheWindow)
           {SettingKey::tipKind, QStringLiteral("4")}, {SettingKey::buttonStyle, QStringLiteral("7")},
           {SettingKey::topPicture, QStringLiteral("-1")}},
          {{SettingKey::backgroundColour, QString::number(0x7F00FF00)}, {SettingKey::textColour, QStringLiteral("2")}},
-         choices(0x00FF00, -1, -1, -1, -1, false, false, false, false, false, false), true, 255},
+         choices(0x00FF00, -1, -1, -1, -1, false, false, false, true, false, true), true, 255},
     };
     for (const Case &c : cases) {
         SettingsWorld w;
