@@ -1,5 +1,5 @@
 // Opening and saving whole documents: a 1,000,000-character manuscript as a GBK .txt and as a
-// .qmf, and a 50 MB text file for the worst case the open command meets.
+// .qmf, and a text file just below the largest the open command takes, its worst case.
 #include "documents/document_key.h"
 #include "documents/document_file.h"
 
@@ -38,7 +38,7 @@ struct Documents {
     {
         writeDocumentFile(txtPath, text, DocumentFormat::newDocument(), kKey);
         writeDocumentFile(qmfPath, text, DocumentFormat::encryptedDocument(), kKey);
-        const QString huge = manuscript(25 * 1000 * 1000);  // about 50 MB in GBK
+        const QString huge = manuscript(8 * 1000 * 1000);  // about 16 MB in GBK, within kLargestDocumentFile
         writeDocumentFile(hugePath, huge, DocumentFormat::newDocument(), kKey);
         hugeBytes = QFileInfo(hugePath).size();
     }
@@ -90,7 +90,7 @@ void compareUnchangedText(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * QFileInfo(d.txtPath).size());
 }
 
-void openFiftyMegabytes(benchmark::State &state)
+void openLargestText(benchmark::State &state)
 {
     Documents &d = documents();
     for (auto _ : state)
@@ -105,6 +105,6 @@ BENCHMARK(saveGbkText)->Unit(benchmark::kMillisecond);
 BENCHMARK(openEncrypted)->Unit(benchmark::kMillisecond);
 BENCHMARK(saveEncrypted)->Unit(benchmark::kMillisecond);
 BENCHMARK(compareUnchangedText)->Unit(benchmark::kMillisecond);
-BENCHMARK(openFiftyMegabytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(openLargestText)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -80,15 +81,112 @@ QByteArray addCrBeforeLf(const QByteArray &in)
 }
 
 // A byte-order mark inside the text (after the one the UTF-8 format accounts for) is text too:
-// keeping it is what makes the round trip exact.
-QString decodeBytes(QByteArrayView bytes, DocumentFormat::Encoding encoding)
+// keeping it is what makes the round trip exact. Stateless: a sequence cut off at the end is an
+// error, not something to wait for.
+constexpr auto kDecoderFlags = QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless;
+
+constexpr char kLoneEuroByte = '\x80';
+constexpr char16_t kEuroSign = u'\u20AC';
+
+bool isGbkLead(unsigned char byte)
 {
-    if (encoding == DocumentFormat::Encoding::Utf8) {
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-        return decoder.decode(bytes);
+    return byte >= 0x81 && byte <= 0xFE;
+}
+
+// How code-page-936 bytes fall into characters: where a lone 0x80 stands for the euro sign, and
+// whether some byte is no character at all (the decoder would show a stand-in for it).
+struct GbkLayout {
+    std::vector<qsizetype> euroSigns;
+    bool undecodable = false;
+};
+
+GbkLayout layOutGbk(QByteArrayView bytes)
+{
+    GbkLayout layout;
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    while (i < size) {
+        const unsigned char lead = data[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        if (lead == 0x80) {
+            layout.euroSigns.push_back(i++);
+            continue;
+        }
+        const unsigned char next = i + 1 < size ? data[i + 1] : 0;
+        if (isGbkLead(lead) && next >= 0x30 && next <= 0x39) {
+            // A four-byte code: lead, digit, lead, digit.
+            if (i + 3 < size && isGbkLead(data[i + 2]) && data[i + 3] >= 0x30 && data[i + 3] <= 0x39) {
+                i += 4;
+                continue;
+            }
+        } else if (isGbkLead(lead) && ((next >= 0x40 && next <= 0x7E) || (next >= 0x80 && next <= 0xFE))) {
+            // A2 E3 is the euro sign only in GB18030: written back it would become 0x80.
+            if (lead == 0xA2 && next == 0xE3)
+                layout.undecodable = true;
+            i += 2;
+            continue;
+        }
+        // 0xFF, a lead byte at the end, or one whose partner is no trail byte.
+        layout.undecodable = true;
+        ++i;
     }
-    QStringDecoder decoder("GB18030", QStringDecoder::Flag::ConvertInitialBom);
-    return decoder.decode(bytes);
+    return layout;
+}
+
+QString decodeGbk(QByteArrayView bytes, bool &undecodable)
+{
+    const GbkLayout layout = layOutGbk(bytes);
+    QStringDecoder decoder("GB18030", kDecoderFlags);
+    QString text;
+    qsizetype begin = 0;
+    // The lone 0x80 bytes stand between characters, so the pieces around them decode on their own.
+    for (const qsizetype euro : layout.euroSigns) {
+        text += decoder.decode(bytes.sliced(begin, euro - begin));
+        text += QChar(kEuroSign);
+        begin = euro + 1;
+    }
+    text += decoder.decode(bytes.sliced(begin));
+    undecodable = layout.undecodable || decoder.hasError();
+    return text;
+}
+
+QString decodeBytes(QByteArrayView bytes, DocumentFormat::Encoding encoding, bool &undecodable)
+{
+    if (encoding == DocumentFormat::Encoding::Gbk)
+        return decodeGbk(bytes, undecodable);
+    QStringDecoder decoder(QStringDecoder::Utf8, kDecoderFlags);
+    QString text = decoder.decode(bytes);
+    undecodable = decoder.hasError();
+    return text;
+}
+
+QByteArray encodeGbk(QStringView text)
+{
+    if (!text.contains(QChar(kEuroSign)))
+        return GbkCodec::encode(text);
+    QByteArray bytes;
+    bool first = true;
+    for (const QStringView piece : text.tokenize(QChar(kEuroSign))) {
+        if (!first)
+            bytes += kLoneEuroByte;
+        first = false;
+        bytes += GbkCodec::encode(piece);
+    }
+    return bytes;
+}
+
+// Valid UTF-8 holding a lead byte of a three- or four-byte sequence.
+bool holdsLongUtf8Sequence(QByteArrayView validUtf8)
+{
+    for (const char byte : validUtf8) {
+        if (static_cast<unsigned char>(byte) >= 0xE0)
+            return true;
+    }
+    return false;
 }
 
 // fileText is what the file holds before its first zero byte; it is reworked in place.
@@ -101,7 +199,7 @@ DecodedDocument decodeText(QByteArray fileText, DocumentFormat format, bool trun
     qsizetype size = fileText.size() - begin;
     if (format.lineBreak == DocumentFormat::LineBreak::CrLf)
         size = dropCrBeforeLf(fileText.data() + begin, size);
-    result.text = decodeBytes(QByteArrayView(fileText).sliced(begin, size), format.encoding);
+    result.text = decodeBytes(QByteArrayView(fileText).sliced(begin, size), format.encoding, result.undecodableBytes);
     return result;
 }
 
@@ -116,7 +214,7 @@ DecodedDocument DocumentCodec::decodePlain(QByteArray fileBytes)
     if (text.startsWith(QByteArrayView(kUtf8Bom, kUtf8BomSize))) {
         format.encoding = DocumentFormat::Encoding::Utf8;
         format.byteOrderMark = true;
-    } else if (hasNonAsciiByte(text) && text.isValidUtf8()) {
+    } else if (hasNonAsciiByte(text) && text.isValidUtf8() && holdsLongUtf8Sequence(text)) {
         format.encoding = DocumentFormat::Encoding::Utf8;
     }
     if (holdsLfOnlyLineBreaks(text))
@@ -157,7 +255,7 @@ QByteArray DocumentCodec::encodeText(QStringView text, const DocumentFormat &for
         if (format.byteOrderMark)
             bytes.prepend(kUtf8Bom, kUtf8BomSize);
     } else {
-        bytes = GbkCodec::encode(text);
+        bytes = encodeGbk(text);
     }
     if (format.lineBreak == DocumentFormat::LineBreak::CrLf)
         bytes = addCrBeforeLf(bytes);

@@ -13,6 +13,14 @@ struct DecodedDocument {
     // or an encrypted document opened with a wrong password): the rest is not in the text, and
     // overwriting the file loses it.
     bool truncatedAtZeroByte = false;
+    // Some bytes are no character of the encoding (a lead byte without its partner, a pair the
+    // code page lacks, bytes garbled by a wrong password): the editor shows a stand-in for them,
+    // and overwriting the file loses them.
+    bool undecodableBytes = false;
+
+    // The editor holds the file's whole text exactly: saving it unchanged over the file loses
+    // nothing.
+    bool holdsExactText() const { return !truncatedAtZeroByte && !undecodableBytes; }
 };
 
 // How a document file's bytes become the editor's text and back. Opening a file and encoding its
@@ -22,8 +30,14 @@ struct DecodedDocument {
 class DocumentCodec {
 public:
     // A plain file: UTF-8 when it starts with a UTF-8 byte-order mark, or when it is valid UTF-8
-    // and holds a non-ASCII byte; code page 936 otherwise. LF line breaks when it holds LF but no
-    // CR LF; CR LF otherwise. The text is the bytes up to the first zero byte.
+    // holding a three- or four-byte sequence; code page 936 otherwise. Valid UTF-8 with only
+    // two-byte sequences is code page 936: each such sequence (C2-DF, 80-BF) is also a GBK
+    // character, and GBK is what the writer's files are ("路" is C2 B7, which UTF-8 reads as "·").
+    // LF line breaks when it holds LF but no CR LF; CR LF otherwise. The text is the bytes up to
+    // the first zero byte.
+    //
+    // Code page 936 here is GB18030 (for the characters GBK lacks) with the code page's own euro
+    // sign: a lone 0x80 byte is U+20AC, and U+20AC is written back as 0x80.
     static DecodedDocument decodePlain(QByteArray fileBytes);
 
     // An encrypted file: all its bytes deciphered under documentKey, then up to the first zero

@@ -52,19 +52,30 @@ DocumentFlows::DocumentFlows(AppContext &context, WritingSession &session, Writi
 {
 }
 
-QString DocumentFlows::truncatedFileWarning(const QString &path, bool encrypted)
+QString DocumentFlows::inexactFileWarning(const QString &path, const DecodedDocument &document)
 {
-    QString text = QStringLiteral("文件“%1”在结尾之前有一个零字节，零字节之后的内容编辑器无法显示，只打开了它前面的部分。\r\n"
-                                  "用“是”覆盖原文件保存会丢失零字节之后的内容；要保留它们，请保存到其他位置。")
-                       .arg(shownPath(path));
-    if (encrypted)
+    const QString zeroByte = QStringLiteral("文件“%1”在结尾之前有一个零字节，零字节之后的内容编辑器无法显示，只打开了它前面的部分。");
+    const QString undecodable = QStringLiteral("文件“%1”中有些字节不是能识别的文字，编辑器无法原样显示它们（多显示为“\uFFFD”）。");
+    QString text;
+    if (document.truncatedAtZeroByte && document.undecodableBytes) {
+        text = zeroByte.arg(shownPath(path))
+               + QStringLiteral("前面的部分里还有些字节不是能识别的文字，编辑器无法原样显示它们。\r\n"
+                                "用“是”覆盖原文件保存会丢失零字节之后的内容和这些字节；要保留它们，请保存到其他位置。");
+    } else if (document.truncatedAtZeroByte) {
+        text = zeroByte.arg(shownPath(path))
+               + QStringLiteral("\r\n用“是”覆盖原文件保存会丢失零字节之后的内容；要保留它们，请保存到其他位置。");
+    } else {
+        text = undecodable.arg(shownPath(path))
+               + QStringLiteral("\r\n用“是”覆盖原文件保存会丢失这些字节；要保留它们，请保存到其他位置。");
+    }
+    if (document.format.encrypted)
         text += QStringLiteral("\r\n加密文档出现这种情况，多半是密码不对。");
     return text;
 }
 
-QString DocumentFlows::truncatedOverwriteQuestion(const QString &path)
+QString DocumentFlows::inexactOverwriteQuestion(const QString &path)
 {
-    return QStringLiteral("原文件“%1”零字节之后的内容没有打开，覆盖后将永久丢失。\r\n确定要覆盖原文件么？")
+    return QStringLiteral("原文件“%1”中有编辑器没能原样打开的内容，覆盖后将永久丢失。\r\n确定要覆盖原文件么？")
         .arg(shownPath(path));
 }
 
@@ -118,8 +129,8 @@ DocumentFlows::SaveOutcome DocumentFlows::saveDocument()
     }
     switch (context_.prompter.ask(kCaption, kOverwriteQuestion, PromptButtons::YesNoCancel)) {
     case PromptAnswer::Yes:
-        if (session_.openedFileTruncated()
-            && context_.prompter.ask(kCaption, truncatedOverwriteQuestion(session_.openedFilePath()), PromptButtons::OkCancel)
+        if (session_.openedTextInexact()
+            && context_.prompter.ask(kCaption, inexactOverwriteQuestion(session_.openedFilePath()), PromptButtons::OkCancel)
                    != PromptAnswer::Ok)
             return SaveOutcome::Cancelled;
         return writeAndEnd(session_.openedFilePath());
@@ -204,10 +215,10 @@ void DocumentFlows::beginWritingKeepingText()
 
 void DocumentFlows::showDocument(const DecodedDocument &document, const QString &path)
 {
-    session_.setOpenedContent(document.format, document.truncatedAtZeroByte);
+    session_.setOpenedContent(document.format, document.holdsExactText());
     view_.setEditorText(document.text);
-    if (document.truncatedAtZeroByte)
-        context_.prompter.inform(kCaption, truncatedFileWarning(path, document.format.encrypted));
+    if (!document.holdsExactText())
+        context_.prompter.inform(kCaption, inexactFileWarning(path, document));
 }
 
 void DocumentFlows::markEncryptedDocumentUsed()

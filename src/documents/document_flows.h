@@ -66,8 +66,9 @@ Q_SIGNALS:
 public:
 
     // Messages worded here rather than given by the design.
-    static QString truncatedFileWarning(const QString &path, bool encrypted);
-    static QString truncatedOverwriteQuestion(const QString &path);
+    // Shown on opening a document whose file the editor does not hold exactly.
+    static QString inexactFileWarning(const QString &path, const DecodedDocument &document);
+    static QString inexactOverwriteQuestion(const QString &path);
     // size: what the file told, when it told more than the limit; nothing when it only turned out
     // larger while being read.
     static QString tooLargeMessage(const QString &path, std::optional<qint64> size);

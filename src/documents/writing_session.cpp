@@ -10,10 +10,10 @@ void WritingSession::setMode(SessionMode mode)
     Q_EMIT modeChanged(mode_);
 }
 
-void WritingSession::setOpenedContent(const DocumentFormat &format, bool truncatedAtZeroByte)
+void WritingSession::setOpenedContent(const DocumentFormat &format, bool holdsExactText)
 {
     openedFormat_ = format;
-    openedFileTruncated_ = truncatedAtZeroByte;
+    openedTextInexact_ = !holdsExactText;
 }
 
 QByteArray WritingSession::documentKey() const

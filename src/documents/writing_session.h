@@ -30,9 +30,10 @@ public:
     void setOpenedFilePath(const QString &path) { openedFilePath_ = path; }
     // How the opened file's text lies in it; a new document's format without one.
     const DocumentFormat &openedFormat() const { return openedFormat_; }
-    // The opened file holds bytes after a zero byte that the editor never saw.
-    bool openedFileTruncated() const { return openedFileTruncated_; }
-    void setOpenedContent(const DocumentFormat &format, bool truncatedAtZeroByte);
+    // The editor does not hold the opened file's exact text (bytes after a zero byte, or bytes
+    // that are no character): overwriting the file loses what it never showed.
+    bool openedTextInexact() const { return openedTextInexact_; }
+    void setOpenedContent(const DocumentFormat &format, bool holdsExactText);
 
     // The editor's text was read from disk (an open command counts from the moment it starts).
     bool documentOpened() const { return documentOpened_; }
@@ -59,7 +60,7 @@ private:
     QString title_;
     QString openedFilePath_;
     DocumentFormat openedFormat_;
-    bool openedFileTruncated_ = false;
+    bool openedTextInexact_ = false;
     bool documentOpened_ = false;
     QByteArray password_;
     bool showingFarewell_ = false;

@@ -47,6 +47,12 @@ TEST(DocumentCodec, DetectsEncodingAndLineBreaks)
         {"an overlong UTF-8 form is not UTF-8", QByteArray::fromHex("c0af"), plain(Encoding::Gbk, LineBreak::CrLf)},
         {"UTF-8 cut inside a character is GBK", QByteArray::fromHex("e4b8ade696"), plain(Encoding::Gbk, LineBreak::CrLf)},
         {"only the text before a zero byte counts", QByteArray::fromHex("d6d00a00e4b8ad0d0a"), plain(Encoding::Gbk, LineBreak::Lf)},
+        // GBK pairs with a lead byte C2-DF and a trail byte 80-BF are valid UTF-8 too.
+        {"路 (C2 B7) is GBK, not a UTF-8 middle dot", QByteArray::fromHex("c2b70d0a"), plain(Encoding::Gbk, LineBreak::CrLf)},
+        {"only two-byte UTF-8 sequences is GBK", QByteArray("caf\xC3\xA9 na\xC3\xAFve"), plain(Encoding::Gbk, LineBreak::CrLf)},
+        {"a three-byte sequence makes it UTF-8", QByteArray::fromHex("c3a9e4b8ad"), plain(Encoding::Utf8, LineBreak::CrLf)},
+        {"a four-byte sequence makes it UTF-8", QByteArray::fromHex("c2b7f09f9880"), plain(Encoding::Utf8, LineBreak::CrLf)},
+        {"a byte-order mark makes two-byte sequences UTF-8", QByteArray::fromHex("efbbbfc3a9"), plain(Encoding::Utf8, LineBreak::CrLf, true)},
     };
     for (const auto &c : cases)
         EXPECT_EQ(DocumentCodec::decodePlain(c.bytes).format, c.format) << c.name;
@@ -73,6 +79,47 @@ TEST(DocumentCodec, TextStopsAtTheFirstZeroByteAndSaysSo)
     }
 }
 
+// Code page 936's own euro sign is the lone byte 0x80. Bytes that are no character are shown as
+// the decoder can, and the document says the editor does not hold the file's exact text.
+TEST(DocumentCodec, SaysWhenTheTextIsNotTheFilesExactText)
+{
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        QString text;  // null: whatever stand-in the decoder shows
+        bool exact;
+    } cases[] = {
+        {"路, whose bytes are also UTF-8", QByteArray::fromHex("c2b7bfda"), QStringLiteral("路口"), true},
+        {"a lone 0x80 is the euro sign", QByteArray("5\x80" " a\x80"), QStringLiteral("5\u20AC a\u20AC"), true},
+        {"0x80 as the second byte of a pair", QByteArray::fromHex("8180"), GbkCodec::decode(QByteArray::fromHex("8180")), true},
+        {"a GB18030 four-byte code", QByteArray::fromHex("d0a69439fc36"), QStringLiteral("笑😀"), true},
+        {"a lead byte at the end", QByteArray("ab\x81"), QString(), false},
+        {"a lead byte before a blank", QByteArray("a\x81" " b"), QString(), false},
+        {"the byte 0xFF", QByteArray("a\xFF" "b"), QString(), false},
+        {"a four-byte code cut short", QByteArray::fromHex("61 8130"), QString(), false},
+        // GB18030 reads A2 E3 as the euro sign, which would be written back as 0x80.
+        {"A2 E3", QByteArray::fromHex("a2e3"), QStringLiteral("\u20AC"), false},
+        {"a byte that is no UTF-8 after a byte-order mark", QByteArray::fromHex("efbbbf61ff62"), QString(), false},
+    };
+    for (const auto &c : cases) {
+        const DecodedDocument decoded = DocumentCodec::decodePlain(c.bytes);
+        EXPECT_EQ(decoded.undecodableBytes, !c.exact) << c.name;
+        EXPECT_EQ(decoded.holdsExactText(), c.exact) << c.name;
+        EXPECT_FALSE(decoded.truncatedAtZeroByte) << c.name;
+        if (!c.text.isNull()) {
+            EXPECT_EQ(decoded.text, c.text) << c.name;
+        }
+        // What the editor holds exactly saves back to the same bytes.
+        if (c.exact) {
+            EXPECT_EQ(DocumentCodec::encodeText(decoded.text, decoded.format).toHex(), c.bytes.toHex()) << c.name;
+        }
+    }
+
+    const DecodedDocument both = DocumentCodec::decodePlain(QByteArray("a\xFF\0b", 4));
+    EXPECT_TRUE(both.truncatedAtZeroByte && both.undecodableBytes);
+    EXPECT_FALSE(both.holdsExactText());
+}
+
 TEST(DocumentCodec, EncodesInTheFormat)
 {
     const QString text = QStringLiteral("中文\n\n笑😀\n");
@@ -88,6 +135,12 @@ TEST(DocumentCodec, EncodesInTheFormat)
     };
     for (const auto &c : cases)
         EXPECT_EQ(DocumentCodec::encodeText(text, c.format).toHex(), c.bytes.toHex()) << c.name;
+    // The euro sign is 0x80 in GBK text, plain or encrypted, and stays itself in UTF-8.
+    const QString euros = QStringLiteral("\u20AC5\u20AC\u20AC");
+    EXPECT_EQ(DocumentCodec::encodeText(euros, DocumentFormat::newDocument()).toHex(), QByteArray("\x80" "5\x80\x80").toHex());
+    EXPECT_EQ(DocumentCodec::encodeText(euros, DocumentFormat::encryptedDocument()).toHex(),
+              QByteArray("\x80" "5\x80\x80").toHex());
+    EXPECT_EQ(DocumentCodec::encodeText(euros, plain(Encoding::Utf8, LineBreak::CrLf)), euros.toUtf8());
     EXPECT_EQ(DocumentCodec::encodeText(QString(), DocumentFormat::newDocument()), QByteArray());
 }
 
@@ -115,6 +168,17 @@ TEST(DocumentCodec, EncryptedDocumentsAreTheCipherOfGbkWithCrLf)
     EXPECT_TRUE(empty.text.isEmpty());
     EXPECT_FALSE(empty.truncatedAtZeroByte);
     EXPECT_TRUE(DocumentCodec::encode(QString(), DocumentFormat::encryptedDocument(), key).isEmpty());
+}
+
+TEST(DocumentCodec, AnEncryptedDocumentKeepsItsEuroSigns)
+{
+    const QByteArray key = documentKey(GbkCodec::encode(u"密码"));
+    const QString text = QStringLiteral("售价 \u20AC5\n");
+    const QByteArray file = DocumentCodec::encode(text, DocumentFormat::encryptedDocument(), key);
+    EXPECT_EQ(decryptText(file, key), GbkCodec::encode(QStringLiteral("售价 ")) + QByteArray("\x80" "5\r\n"));
+    const DecodedDocument opened = DocumentCodec::decodeEncrypted(file, key);
+    EXPECT_EQ(opened.text, text);
+    EXPECT_TRUE(opened.holdsExactText());
 }
 
 TEST(DocumentCodec, AWrongPasswordGivesOtherTextCutAtItsFirstZeroByte)

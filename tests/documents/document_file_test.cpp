@@ -108,7 +108,7 @@ TEST(DocumentFile, ComparesTheEditorTextWithTheFileAsOpened)
     const QString path = dir.filePath(QStringLiteral("稿.txt"));
     // Mixed line breaks and a stray byte that is no character: neither survives a save
     // unchanged, yet the document is what the editor shows and needs no saving.
-    put(path, QByteArray("a\r\nb\nc\x80") + QByteArray::fromHex("d6d0"));
+    put(path, QByteArray("a\r\nb\nc\xFF") + QByteArray::fromHex("d6d0"));
     const DocumentReadResult opened = readPlainDocumentFile(path);
     const QString text = opened.document.text;
     EXPECT_TRUE(documentFileMatches(path, text, opened.document.format, kKey));

@@ -400,10 +400,12 @@ TEST(DocumentFlows, AQmfOpensUnderWhateverPasswordIsGivenAndIsMarkedUsed)
         const DecodedDocument expected = DocumentCodec::decodeEncrypted(file, c.key);
         EXPECT_EQ(run.view.text, expected.text) << c.name;
         EXPECT_EQ(run.session.documentKey(), c.key) << c.name;
-        EXPECT_EQ(run.prompter().texts(), expected.truncatedAtZeroByte ? QStringList{DocumentFlows::truncatedFileWarning(path, true)}
-                                                                       : QStringList())
+        // Garbled by a wrong password, the text is not the file's: the writer is told so.
+        EXPECT_EQ(expected.holdsExactText(), c.key == kKeyPrefix + gbk(QStringLiteral("对"))) << c.name;
+        EXPECT_EQ(run.prompter().texts(), expected.holdsExactText() ? QStringList()
+                                                                    : QStringList{DocumentFlows::inexactFileWarning(path, expected)})
             << c.name;
-        EXPECT_EQ(run.session.openedFileTruncated(), expected.truncatedAtZeroByte) << c.name;
+        EXPECT_EQ(run.session.openedTextInexact(), !expected.holdsExactText()) << c.name;
         EXPECT_EQ(run.qmfStamp(), kToday) << c.name;
         EXPECT_TRUE(run.writing()) << c.name;
         EXPECT_TRUE(run.prompter().scriptDone()) << c.name;
@@ -421,6 +423,8 @@ TEST(DocumentFlows, OpenedFilesSaveBackByteIdenticalWithYes)
         {"UTF-8", QStringLiteral("第一行\r\n€ and 😀").toUtf8()},
         {"UTF-8 with LF and a byte-order mark", "\xEF\xBB\xBF" + QStringLiteral("第一行\n第二行").toUtf8()},
         {"UTF-8 with no-break spaces", QStringLiteral("甲\u00A0乙\u00A0\r\n").toUtf8()},
+        {"GBK whose bytes are also UTF-8", QByteArray::fromHex("c2b70d0ac2b7")},
+        {"GBK with the euro sign 0x80", gbk(QStringLiteral("售价")) + QByteArray("\x80" "5\r\n")},
         {"empty", QByteArray("")},
     };
     for (const auto &c : cases) {
@@ -569,44 +573,63 @@ TEST(DocumentFlows, AFailedSaveAtShutDownOffersTheSaveFlowAgain)
     EXPECT_FALSE(run.writing());
 }
 
-TEST_F(DocumentFlowsTest, AFileCutShortByAZeroByteSaysSoAndAsksAgainBeforeOverwriting)
+TEST(DocumentFlows, AFileTheEditorCannotHoldExactlySaysSoAndAsksAgainBeforeOverwriting)
 {
-    const QByteArray bytes = gbk(QStringLiteral("前文")) + QByteArray("\0后面的字节", 14);
-    const QString path = run.put(QStringLiteral("半.txt"), bytes);
-    run.openByMenu(QStringLiteral("半.txt"));
-    EXPECT_EQ(run.view.text, QStringLiteral("前文"));
-    EXPECT_TRUE(run.session.openedFileTruncated());
-    EXPECT_EQ(run.prompter().texts(), QStringList{DocumentFlows::truncatedFileWarning(path, false)});
-    EXPECT_TRUE(DocumentFlows::truncatedFileWarning(path, false).contains(QDir::toNativeSeparators(path)));
-    EXPECT_FALSE(DocumentFlows::truncatedFileWarning(path, false).contains(QStringLiteral("密码")));
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        QString mentions;  // what the warning names
+    } cases[] = {
+        {"cut short by a zero byte", gbk(QStringLiteral("前文")) + QByteArray("\0后面的字节", 14), QStringLiteral("零字节")},
+        {"a lead byte without its partner", gbk(QStringLiteral("前文")) + QByteArray("\x81" " ") + gbk(QStringLiteral("后")),
+         QStringLiteral("不是能识别的文字")},
+        {"a lead byte at the end", gbk(QStringLiteral("前文")) + QByteArray("\x81"), QStringLiteral("不是能识别的文字")},
+        {"both", gbk(QStringLiteral("前")) + QByteArray("\xFF\0tail", 6), QStringLiteral("零字节之后的内容和这些字节")},
+    };
+    for (const auto &c : cases) {
+        WritingRig run;
+        const QString path = run.put(QStringLiteral("半.txt"), c.bytes);
+        const DecodedDocument decoded = DocumentCodec::decodePlain(c.bytes);
+        run.openByMenu(QStringLiteral("半.txt"));
+        EXPECT_EQ(run.view.text, decoded.text) << c.name;
+        EXPECT_TRUE(run.session.openedTextInexact()) << c.name;
+        const QString warning = DocumentFlows::inexactFileWarning(path, decoded);
+        EXPECT_EQ(run.prompter().texts(), QStringList{warning}) << c.name;
+        EXPECT_TRUE(warning.contains(QDir::toNativeSeparators(path))) << str(warning);
+        EXPECT_TRUE(warning.contains(c.mentions)) << str(warning);
+        EXPECT_FALSE(warning.contains(QStringLiteral("密码"))) << str(warning);
 
-    run.prompter().clear();
-    run.prompter().script(PromptAnswer::Yes);
-    run.prompter().script(PromptAnswer::Cancel);
-    EXPECT_EQ(run.clickSave(), Outcome::Cancelled);
-    EXPECT_EQ(run.prompter().texts(), (QStringList{DocumentFlows::kOverwriteQuestion, DocumentFlows::truncatedOverwriteQuestion(path)}));
-    EXPECT_EQ(run.prompter().last().buttons, PromptButtons::OkCancel);
-    EXPECT_EQ(run.bytesOf(QStringLiteral("半.txt")), bytes);
-    EXPECT_TRUE(run.writing());
+        run.prompter().clear();
+        run.prompter().script(PromptAnswer::Yes);
+        run.prompter().script(PromptAnswer::Cancel);
+        EXPECT_EQ(run.clickSave(), Outcome::Cancelled) << c.name;
+        EXPECT_EQ(run.prompter().texts(), (QStringList{DocumentFlows::kOverwriteQuestion, DocumentFlows::inexactOverwriteQuestion(path)}))
+            << c.name;
+        EXPECT_EQ(run.prompter().last().buttons, PromptButtons::OkCancel) << c.name;
+        EXPECT_EQ(run.bytesOf(QStringLiteral("半.txt")), c.bytes) << c.name;
+        EXPECT_TRUE(run.writing()) << c.name;
 
-    run.prompter().clear();
-    run.prompter().script(PromptAnswer::Yes);
-    run.prompter().script(PromptAnswer::Ok);
-    EXPECT_EQ(run.clickSave(), Outcome::Saved);
-    EXPECT_EQ(run.bytesOf(QStringLiteral("半.txt")), gbk(QStringLiteral("前文")));
-    EXPECT_FALSE(run.writing());
+        run.prompter().clear();
+        run.prompter().script(PromptAnswer::Yes);
+        run.prompter().script(PromptAnswer::Ok);
+        EXPECT_EQ(run.clickSave(), Outcome::Saved) << c.name;
+        EXPECT_EQ(run.bytesOf(QStringLiteral("半.txt")), DocumentCodec::encodeText(decoded.text, decoded.format)) << c.name;
+        EXPECT_FALSE(run.writing()) << c.name;
+    }
 }
 
-TEST_F(DocumentFlowsTest, AnUnchangedFileCutShortByAZeroByteIsLeftAloneAtShutDown)
+TEST(DocumentFlows, AnUnchangedFileTheEditorCannotHoldExactlyIsLeftAloneAtShutDown)
 {
-    const QByteArray bytes = QByteArray("a\0b", 3);
-    run.put(QStringLiteral("z.txt"), bytes);
-    run.openByMenu(QStringLiteral("z.txt"));
-    ASSERT_EQ(run.prompter().texts().size(), 1);
-    run.prompter().clear();
-    EXPECT_TRUE(run.flows.saveBeforeExit());
-    EXPECT_TRUE(run.prompter().records().empty());
-    EXPECT_EQ(run.bytesOf(QStringLiteral("z.txt")), bytes);
+    for (const QByteArray &bytes : {QByteArray("a\0b", 3), QByteArray("a\x81" " b"), QByteArray("\xA2\xE3")}) {
+        WritingRig run;
+        run.put(QStringLiteral("z.txt"), bytes);
+        run.openByMenu(QStringLiteral("z.txt"));
+        ASSERT_EQ(run.prompter().texts().size(), 1) << bytes.toHex().toStdString();
+        run.prompter().clear();
+        EXPECT_TRUE(run.flows.saveBeforeExit()) << bytes.toHex().toStdString();
+        EXPECT_TRUE(run.prompter().records().empty()) << bytes.toHex().toStdString();
+        EXPECT_EQ(run.bytesOf(QStringLiteral("z.txt")), bytes);
+    }
 }
 
 TEST(DocumentFlows, AFileTooLargeForTheEditorIsRefusedWithAMessage)
