@@ -41,13 +41,28 @@ std::pair<QString, QString> splitExtension(const QString &fileName)
     return {fileName.left(dot), fileName.mid(dot)};
 }
 
+// What a generation adds to the backup file's stem: the minute and, after the first of that
+// minute, the ordinal (both captured).
+const QString kGenerationSuffix = QStringLiteral(" (\\d{4}-\\d{2}-\\d{2} \\d{2}\\.\\d{2})(?: \\((\\d+)\\))?");
+
 // Matches the generations of one backup file; captures the minute and the ordinal.
 QRegularExpression generationPattern(const QString &backupFileName)
 {
     const auto [stem, extension] = splitExtension(backupFileName);
-    return QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(stem)
-                              + QStringLiteral(" (\\d{4}-\\d{2}-\\d{2} \\d{2}\\.\\d{2})(?: \\((\\d+)\\))?")
+    return QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(stem) + kGenerationSuffix
                               + QRegularExpression::escape(extension) + QStringLiteral("$"));
+}
+
+// Matches what an atomic replace of the backup file or of one of its generations leaves when the
+// process is killed between writing its temporary file and renaming it: the file's name, a dot
+// and six letters or digits. No backup or generation name ends so (theirs end in ".txt" or
+// ".qmf"), so none is ever taken for one.
+QRegularExpression leftoverPattern(const QString &backupFileName)
+{
+    const auto [stem, extension] = splitExtension(backupFileName);
+    return QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(stem) + QStringLiteral("(?:")
+                              + kGenerationSuffix + QStringLiteral(")?") + QRegularExpression::escape(extension)
+                              + QStringLiteral("\\.[A-Za-z0-9]{6}$"));
 }
 
 }  // namespace
@@ -250,6 +265,7 @@ BackupResult BackupCopy::store(const Job &job)
     const QByteArray bytes = fileBytes(job.request);
     auto written = sessionOfFile_.find(job.fileName);
     if (written == sessionOfFile_.end() || written->second != job.session) {
+        removeLeftovers(job.fileName);
         const BackupResult kept = keepGeneration(job.fileName, bytes, job.request.changedAt, kind);
         // Without its generation the older text would be lost: the file stays as it is.
         if (!kept.ok())
@@ -301,4 +317,14 @@ void BackupCopy::pruneGenerations(const QString &fileName) const
     const QDir folder(backupFolderPath());
     for (qsizetype i = kKeptGenerations; i < generations.size(); ++i)
         QFile::remove(folder.filePath(generations[i]));
+}
+
+void BackupCopy::removeLeftovers(const QString &fileName) const
+{
+    const QRegularExpression pattern = leftoverPattern(fileName);
+    const QDir folder(backupFolderPath());
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        if (pattern.match(name).hasMatch())
+            QFile::remove(folder.filePath(name));
+    }
 }

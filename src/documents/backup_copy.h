@@ -48,7 +48,8 @@ struct BackupRequest {
 // it differs, as a dated file beside it ("第三章 2026-12-12 13.05.txt"), so a new session under a
 // title already used (after a crash, or opening a document of that name) never wipes the last
 // session's text. Later writes of the same session just replace the file. The newest
-// kKeptGenerations generations of each title are kept.
+// kKeptGenerations generations of each title are kept. The same first write removes what a killed
+// process left of its temporary files.
 //
 // write() works synchronously and knows nothing of sessions. schedule() hands the text to a
 // background writer instead: a durable replace costs several milliseconds of disk flushing and
@@ -115,6 +116,8 @@ private:
     BackupResult keepGeneration(const QString &fileName, const QByteArray &next, const QDateTime &time,
                                 BackupKind kind) const;
     void pruneGenerations(const QString &fileName) const;
+    // Temporary files of this backup file left by a process killed mid-replace.
+    void removeLeftovers(const QString &fileName) const;
 
     QString programDir_;
     std::mutex mutex_;

@@ -362,3 +362,28 @@ TEST(BackupCopy, TheFolderIsMadeForItsOwnerAloneAndAnExistingOneKeepsItsMode)
     ASSERT_TRUE(existing.ensureBackupFolder());
     EXPECT_EQ(modeOf(existing.backupFolderPath()), 0705u);
 }
+
+TEST(BackupCopy, ASessionsFirstWriteRemovesWhatAKilledReplaceLeftOfItsFile)
+{
+    TestContext test;
+    BackupCopy copy(test.programDir());
+    ASSERT_TRUE(copy.ensureBackupFolder());
+    const QDir folder(copy.backupFolderPath());
+    const QStringList leftovers = {QStringLiteral("稿.txt.AbC123"), QStringLiteral("稿 2026-12-12 13.05 (2).txt.x1Y2z3")};
+    const QStringList others = {
+        QStringLiteral("稿.txt.notes"),    // not a temporary file's name
+        QStringLiteral("稿.txt.AbC1234"),  // nor this
+        QStringLiteral("稿.qmf.AbC123"),   // the encrypted document's, cleaned at its own first write
+        QStringLiteral("别的.txt.AbC123"),  // another title's
+        QStringLiteral("稿.txt.txt"),      // the backup of the title "稿.txt"
+    };
+    for (const QString &name : leftovers + others)
+        ASSERT_TRUE(writeFileAtomically(folder.filePath(name), "留下的").ok) << name.toStdString();
+
+    copy.schedule(typed(QStringLiteral("稿"), QStringLiteral("新"), fixedDateTime(2026, 12, 12, 13, 5)));
+    ASSERT_TRUE(copy.flush().ok());
+    QStringList expected = others;
+    expected << QStringLiteral("稿.txt");
+    expected.sort();
+    EXPECT_EQ(folder.entryList(QDir::Files, QDir::Name), expected);
+}
