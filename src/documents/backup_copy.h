@@ -40,9 +40,10 @@ struct BackupRequest {
 };
 
 // The automatic backup: the whole text under the program directory's folder 备份 (made readable
-// by its owner only), one file per title and kind, replaced atomically so a crash mid-write leaves the previous copy whole. Failures come back
-// as values and are never shown per keystroke: the first failed write of a session is kept for
-// takeProblem() and announced by problemFound().
+// by its owner only), one file per title and kind, replaced atomically so a crash mid-write leaves
+// the previous copy whole. Failures come back as values and are never shown per keystroke: the
+// first failed scheduled write of a session is kept for takeProblem() and announced by
+// problemFound().
 //
 // Generations: the first write of a title in a writing session keeps the text the file held, when
 // it differs, as a dated file beside it ("第三章 2026-12-12 13.05.txt"), so a new session under a
