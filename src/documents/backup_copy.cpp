@@ -2,6 +2,7 @@
 
 #include "core/atomic_file.h"
 #include "core/gbk_codec.h"
+#include "documents/document_codec.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -16,6 +17,20 @@
 namespace {
 
 const QString kPlainExtension = QStringLiteral(".txt");
+const QString kEncryptedExtension = QStringLiteral(".qmf");
+
+// The folder holds every manuscript, encrypted ones too.
+constexpr QFileDevice::Permissions kFolderPermissions =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions kPrivateFilePermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// An encrypted document's backups are its owner's alone; a plain one's are made as any file is.
+FileWriteResult writeBackupFile(const QString &path, const QByteArray &bytes, BackupKind kind)
+{
+    if (kind == BackupKind::Encrypted)
+        return writeFileAtomically(path, bytes, kPrivateFilePermissions);
+    return writeFileAtomically(path, bytes);
+}
 
 // "第三章.txt" → "第三章" and ".txt".
 std::pair<QString, QString> splitExtension(const QString &fileName)
@@ -26,13 +41,28 @@ std::pair<QString, QString> splitExtension(const QString &fileName)
     return {fileName.left(dot), fileName.mid(dot)};
 }
 
+// What a generation adds to the backup file's stem: the minute and, after the first of that
+// minute, the ordinal (both captured).
+const QString kGenerationSuffix = QStringLiteral(" (\\d{4}-\\d{2}-\\d{2} \\d{2}\\.\\d{2})(?: \\((\\d+)\\))?");
+
 // Matches the generations of one backup file; captures the minute and the ordinal.
 QRegularExpression generationPattern(const QString &backupFileName)
 {
     const auto [stem, extension] = splitExtension(backupFileName);
-    return QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(stem)
-                              + QStringLiteral(" (\\d{4}-\\d{2}-\\d{2} \\d{2}\\.\\d{2})(?: \\((\\d+)\\))?")
+    return QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(stem) + kGenerationSuffix
                               + QRegularExpression::escape(extension) + QStringLiteral("$"));
+}
+
+// Matches what an atomic replace of the backup file or of one of its generations leaves when the
+// process is killed between writing its temporary file and renaming it: the file's name, a dot
+// and six letters or digits. No backup or generation name ends so (theirs end in ".txt" or
+// ".qmf"), so none is ever taken for one.
+QRegularExpression leftoverPattern(const QString &backupFileName)
+{
+    const auto [stem, extension] = splitExtension(backupFileName);
+    return QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(stem) + QStringLiteral("(?:")
+                              + kGenerationSuffix + QStringLiteral(")?") + QRegularExpression::escape(extension)
+                              + QStringLiteral("\\.[A-Za-z0-9]{6}$"));
 }
 
 }  // namespace
@@ -60,10 +90,15 @@ QString BackupCopy::backupFolderPath() const
 
 bool BackupCopy::ensureBackupFolder() const
 {
-    return QDir().mkpath(backupFolderPath());
+    const QString folder = backupFolderPath();
+    if (QFileInfo(folder).isDir())
+        return true;
+    // Another thread may have made it meanwhile.
+    return (QDir().mkpath(programDir_) && QDir(programDir_).mkdir(kFolderName, kFolderPermissions))
+        || QFileInfo(folder).isDir();
 }
 
-QString BackupCopy::fileNameFor(const QString &title)
+QString BackupCopy::fileNameFor(const QString &title, BackupKind kind)
 {
     QString name = title;
     for (QChar &c : name) {
@@ -83,12 +118,12 @@ QString BackupCopy::fileNameFor(const QString &title)
             name.chop(name.size() >= 2 && name.back().isLowSurrogate() ? 2 : 1);
         name += QLatin1Char('~') + digest;
     }
-    return name + kPlainExtension;
+    return name + (kind == BackupKind::Encrypted ? kEncryptedExtension : kPlainExtension);
 }
 
-QString BackupCopy::backupFilePath(const QString &title) const
+QString BackupCopy::backupFilePath(const QString &title, BackupKind kind) const
 {
-    return QDir(backupFolderPath()).filePath(fileNameFor(title));
+    return QDir(backupFolderPath()).filePath(fileNameFor(title, kind));
 }
 
 QString BackupCopy::generationFileName(const QString &backupFileName, const QDateTime &time, int ordinal)
@@ -132,6 +167,13 @@ QByteArray BackupCopy::systemBytes(const QString &editorText)
     return GbkCodec::encode(withCrLf);
 }
 
+QByteArray BackupCopy::fileBytes(const BackupRequest &request)
+{
+    if (request.documentKey)
+        return DocumentCodec::encode(request.editorText, DocumentFormat::encryptedDocument(), *request.documentKey);
+    return systemBytes(request.editorText);
+}
+
 BackupResult BackupCopy::write(const QString &title, const QByteArray &text) const
 {
     const QString path = backupFilePath(title);
@@ -152,7 +194,7 @@ void BackupCopy::beginSession()
 
 void BackupCopy::schedule(BackupRequest request)
 {
-    const QString fileName = fileNameFor(request.title);
+    const QString fileName = fileNameFor(request.title, request.kind());
     {
         std::lock_guard lock(mutex_);
         // A text waiting for the same file is out of date, unless it belongs to an earlier
@@ -219,17 +261,19 @@ BackupResult BackupCopy::store(const Job &job)
     const QString path = QDir(backupFolderPath()).filePath(job.fileName);
     if (!ensureBackupFolder())
         return folderProblem(path);
-    const QByteArray bytes = systemBytes(job.request.editorText);
+    const BackupKind kind = job.request.kind();
+    const QByteArray bytes = fileBytes(job.request);
     auto written = sessionOfFile_.find(job.fileName);
     if (written == sessionOfFile_.end() || written->second != job.session) {
-        const BackupResult kept = keepGeneration(job.fileName, bytes, job.request.changedAt);
+        removeLeftovers(job.fileName);
+        const BackupResult kept = keepGeneration(job.fileName, bytes, job.request.changedAt, kind);
         // Without its generation the older text would be lost: the file stays as it is.
         if (!kept.ok())
             return kept;
         sessionOfFile_[job.fileName] = job.session;
         pruneGenerations(job.fileName);
     }
-    const FileWriteResult replaced = writeFileAtomically(path, bytes);
+    const FileWriteResult replaced = writeBackupFile(path, bytes, kind);
     if (!replaced.ok)
         return {BackupOutcome::WriteFailed, path, replaced.error};
     return {BackupOutcome::Written, path, {}};
@@ -244,7 +288,8 @@ BackupResult BackupCopy::folderProblem(const QString &path) const
             QStringLiteral("无法在“%1”中建立文件夹“%2”").arg(QDir::toNativeSeparators(programDir_), kFolderName)};
 }
 
-BackupResult BackupCopy::keepGeneration(const QString &fileName, const QByteArray &next, const QDateTime &time) const
+BackupResult BackupCopy::keepGeneration(const QString &fileName, const QByteArray &next, const QDateTime &time,
+                                        BackupKind kind) const
 {
     const QDir folder(backupFolderPath());
     const QString path = folder.filePath(fileName);
@@ -260,7 +305,7 @@ BackupResult BackupCopy::keepGeneration(const QString &fileName, const QByteArra
     for (int ordinal = 1; generation.isEmpty() || QFileInfo::exists(generation); ++ordinal)
         generation = folder.filePath(generationFileName(fileName, named, ordinal));
     // Written, not renamed: the older text stays in the backup file until its copy is whole.
-    const FileWriteResult kept = writeFileAtomically(generation, *previous);
+    const FileWriteResult kept = writeBackupFile(generation, *previous, kind);
     if (!kept.ok)
         return {BackupOutcome::WriteFailed, generation, kept.error};
     return {BackupOutcome::Written, generation, {}};
@@ -272,4 +317,14 @@ void BackupCopy::pruneGenerations(const QString &fileName) const
     const QDir folder(backupFolderPath());
     for (qsizetype i = kKeptGenerations; i < generations.size(); ++i)
         QFile::remove(folder.filePath(generations[i]));
+}
+
+void BackupCopy::removeLeftovers(const QString &fileName) const
+{
+    const QRegularExpression pattern = leftoverPattern(fileName);
+    const QDir folder(backupFolderPath());
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        if (pattern.match(name).hasMatch())
+            QFile::remove(folder.filePath(name));
+    }
 }

@@ -23,23 +23,34 @@ struct BackupResult {
     bool ok() const { return outcome == BackupOutcome::Written; }
 };
 
+// A plain document's backup is its text as a plain save writes it ("第三章.txt"); an encrypted
+// document's is ciphered under the document's key as the document is ("第三章.qmf"), and only its
+// owner may read it.
+enum class BackupKind { PlainText, Encrypted };
+
 // One change of the editor's text, to be backed up.
 struct BackupRequest {
     QString title;
     QString editorText;  // as the editor holds it: "\n" for each CR LF
     QDateTime changedAt;  // names the older text's generation, should this write keep one
+    // The document's key when the document is encrypted; absent for a plain one.
+    std::optional<QByteArray> documentKey;
+
+    BackupKind kind() const { return documentKey ? BackupKind::Encrypted : BackupKind::PlainText; }
 };
 
-// The automatic backup: the whole text under the program directory's folder 备份, one file per
-// title, replaced atomically so a crash mid-write leaves the previous copy whole. Failures come back
-// as values and are never shown per keystroke: the first failed write of a session is kept for
-// takeProblem() and announced by problemFound().
+// The automatic backup: the whole text under the program directory's folder 备份 (made readable
+// by its owner only), one file per title and kind, replaced atomically so a crash mid-write leaves
+// the previous copy whole. Failures come back as values and are never shown per keystroke: the
+// first failed scheduled write of a session is kept for takeProblem() and announced by
+// problemFound().
 //
 // Generations: the first write of a title in a writing session keeps the text the file held, when
 // it differs, as a dated file beside it ("第三章 2026-12-12 13.05.txt"), so a new session under a
 // title already used (after a crash, or opening a document of that name) never wipes the last
 // session's text. Later writes of the same session just replace the file. The newest
-// kKeptGenerations generations of each title are kept.
+// kKeptGenerations generations of each title are kept. The same first write removes what a killed
+// process left of its temporary files.
 //
 // write() works synchronously and knows nothing of sessions. schedule() hands the text to a
 // background writer instead: a durable replace costs several milliseconds of disk flushing and
@@ -62,9 +73,10 @@ public:
     bool ensureBackupFolder() const;
 
     // The title made safe as a file name: "/", "\", NUL and the characters some file systems
-    // refuse (< > : " | ? * and control characters) become "_". An empty title gives ".txt".
-    static QString fileNameFor(const QString &title);
-    QString backupFilePath(const QString &title) const;
+    // refuse (< > : " | ? * and control characters) become "_". An empty title gives ".txt"
+    // (".qmf" for an encrypted document).
+    static QString fileNameFor(const QString &title, BackupKind kind = BackupKind::PlainText);
+    QString backupFilePath(const QString &title, BackupKind kind = BackupKind::PlainText) const;
     // The name of a generation of a backup file: "第三章 2026-12-12 13.05.txt", and from the
     // second one of the same minute on "第三章 2026-12-12 13.05 (2).txt".
     static QString generationFileName(const QString &backupFileName, const QDateTime &time, int ordinal = 1);
@@ -73,6 +85,8 @@ public:
 
     // GBK bytes of the editor's text (each "\n" the editor holds is a CR LF), as a save writes them.
     static QByteArray systemBytes(const QString &editorText);
+    // What the backup file of the request holds: systemBytes, ciphered when the document is.
+    static QByteArray fileBytes(const BackupRequest &request);
 
     BackupResult write(const QString &title, const QByteArray &text) const;
 
@@ -100,8 +114,11 @@ private:
     void run();
     BackupResult store(const Job &job);
     BackupResult folderProblem(const QString &path) const;
-    BackupResult keepGeneration(const QString &fileName, const QByteArray &next, const QDateTime &time) const;
+    BackupResult keepGeneration(const QString &fileName, const QByteArray &next, const QDateTime &time,
+                                BackupKind kind) const;
     void pruneGenerations(const QString &fileName) const;
+    // Temporary files of this backup file left by a process killed mid-replace.
+    void removeLeftovers(const QString &fileName) const;
 
     QString programDir_;
     std::mutex mutex_;

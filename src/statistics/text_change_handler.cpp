@@ -21,7 +21,7 @@ TextChangeOutcome TextChangeHandler::handle(const TextChange &change)
     const QDateTime now = clock_.now();
     // The farewell text is not the user's: the backup keeps the document just saved or cleared.
     if (change.autoBackup && !change.farewellText) {
-        backup_.schedule(BackupRequest{change.title, change.editorText, now});
+        backup_.schedule(BackupRequest{change.title, change.editorText, now, change.documentKey});
         outcome.backupScheduled = true;
     }
 

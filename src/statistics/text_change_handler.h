@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class Clock;
 
 // What the editor's text-changed handler knows at the moment of a change.
@@ -16,6 +18,8 @@ struct TextChange {
     QString title;             // the title field's text
     qint32 pointsTotal = 0;
     bool autoBackup = false;   // the settings page's 自动保存 box, as ticked now
+    // The key of the encrypted document being written, whose backup is ciphered under it.
+    std::optional<QByteArray> documentKey;
     bool farewellText = false; // the change is the end of writing putting in its farewell text
     bool documentOpened = false;
 };

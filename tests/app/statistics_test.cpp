@@ -1,8 +1,11 @@
 #include "app/app_harness.h"
 #include "core/atomic_file.h"
 #include "core/gbk_codec.h"
+#include "settings/setting_keys.h"
+#include "settings/settings.h"
 #include "settings/settings_page.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,4 +92,33 @@ TEST_F(StatisticsTest, TheWritingTimeShowsInTheStatusBar)
     QTest::mouseClick(w().startButton, Qt::LeftButton);
     run.app->tickWritingTimer();
     EXPECT_EQ(w().statusFields[1]->text(), QStringLiteral("你已经连续书写：00:00:01"));
+}
+
+TEST(StatisticsWindowTest, AFailingBackupShowsInTheStatusBarAndInAMessageWhileWritingGoesOn)
+{
+    TestContext ctx;
+    ASSERT_TRUE(Settings(ctx.context().paths).writeFlag(SettingSection::software, SettingKey::autoBackup, true));
+    // A file stands where the backup folder should be.
+    ASSERT_TRUE(writeFileAtomically(ctx.programFile(QStringLiteral("备份")), "挡路").ok);
+    AppHarness run{ctx};
+    run.start();
+    ctx.prompter().clear();
+    MainWindow &w = run.window();
+
+    w.titleField->setText(QStringLiteral("稿"));
+    QTest::mouseClick(w.startButton, Qt::LeftButton);
+    w.editor->moveCursor(QTextCursor::End);
+    typeText(w.editor, QStringLiteral("一二"));
+    // The backup is written on its own thread; its failure reaches the window through the event loop.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ctx.prompter().records().empty(); }, 10'000));
+    EXPECT_EQ(w.statusFields[3]->text(), QStringLiteral("自动备份失败：“备份”是一个文件，不是文件夹"));
+    ASSERT_EQ(ctx.prompter().records().size(), 1u);
+    EXPECT_EQ(ctx.prompter().last().caption, QStringLiteral("Penmoor"));
+    EXPECT_TRUE(ctx.prompter().last().text.contains(QDir::toNativeSeparators(ctx.programFile(QStringLiteral("备份")))));
+
+    typeText(w.editor, QStringLiteral("三"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.editor->toPlainText(), QStringLiteral("稿\n一二三"));
+    EXPECT_EQ(w.statusFields[0]->text(), QStringLiteral("当前字数：  4"));
+    EXPECT_EQ(ctx.prompter().records().size(), 1u);
 }

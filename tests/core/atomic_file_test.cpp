@@ -2,9 +2,12 @@
 #include "support/full_disk.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 TEST(AtomicFile, AFullDiskLeavesTheOldFileWholeWhateverTheSizeOfTheText)
 {
@@ -29,4 +32,25 @@ TEST(AtomicFile, AFullDiskLeavesTheOldFileWholeWhateverTheSizeOfTheText)
         EXPECT_EQ(readWholeFile(path), QByteArray("旧的全文")) << c.name;
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("稿.txt")}) << c.name;
     }
+}
+
+TEST(AtomicFile, APrivateFileIsItsOwnersAloneFromItsFirstByte)
+{
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("私.txt"));
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const auto mode = [&path] {
+        struct stat status {};
+        EXPECT_EQ(stat(QFile::encodeName(path).constData(), &status), 0);
+        return status.st_mode & 0777;
+    };
+    ASSERT_TRUE(writeFileAtomically(path, "新", ownerOnly).ok);
+    EXPECT_EQ(mode(), 0600u);
+
+    // A file others could read becomes private when replaced so.
+    ASSERT_TRUE(QFile::setPermissions(path, ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ASSERT_EQ(mode(), 0644u);
+    ASSERT_TRUE(writeFileAtomically(path, "再", ownerOnly).ok);
+    EXPECT_EQ(mode(), 0600u);
+    EXPECT_EQ(readWholeFile(path), QByteArray("再"));
 }

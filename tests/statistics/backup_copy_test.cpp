@@ -1,6 +1,8 @@
 #include "core/atomic_file.h"
 #include "core/gbk_codec.h"
 #include "documents/backup_copy.h"
+#include "documents/document_key.h"
+#include "documents/text_cipher.h"
 #include "support/test_context.h"
 
 #include <QCoreApplication>
@@ -12,6 +14,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 TEST(BackupCopy, FileNamesComeFromTheTitle)
 {
@@ -130,9 +133,9 @@ TEST(BackupCopy, ScheduledWritesEndWithTheLatestTextOfEachTitle)
         text += QChar(u'字');
         if (i % 50 == 0)
             text += u'\n';
-        copy.schedule({QStringLiteral("甲"), text, {}});
+        copy.schedule({QStringLiteral("甲"), text, {}, {}});
         if (i == 100)
-            copy.schedule({QStringLiteral("乙"), QStringLiteral("另一篇"), {}});
+            copy.schedule({QStringLiteral("乙"), QStringLiteral("另一篇"), {}, {}});
     }
     const BackupResult last = copy.flush();
     EXPECT_TRUE(last.ok()) << last.error.toStdString();
@@ -147,7 +150,7 @@ TEST(BackupCopy, DestroyingTheCopyFinishesScheduledWrites)
     {
         BackupCopy copy(test.programDir());
         path = copy.backupFilePath(QStringLiteral("t"));
-        copy.schedule({QStringLiteral("t"), QStringLiteral("最后一句"), {}});
+        copy.schedule({QStringLiteral("t"), QStringLiteral("最后一句"), {}, {}});
     }
     EXPECT_EQ(readWholeFile(path), GbkCodec::encode(QStringLiteral("最后一句")));
 }
@@ -165,7 +168,7 @@ std::vector<std::pair<QString, QByteArray>> generations(const BackupCopy &copy, 
 
 BackupRequest typed(const QString &title, const QString &text, const QDateTime &at)
 {
-    return BackupRequest{title, text, at};
+    return BackupRequest{title, text, at, {}};
 }
 
 }  // namespace
@@ -295,4 +298,92 @@ TEST(BackupCopy, ReportsTheFirstFailureOfEachSessionOnce)
     QCoreApplication::processEvents();
     EXPECT_EQ(announced, 2);
     EXPECT_TRUE(copy.takeProblem().has_value());
+}
+
+namespace {
+
+mode_t modeOf(const QString &path)
+{
+    struct stat status {};
+    EXPECT_EQ(stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+    return status.st_mode & 0777;
+}
+
+}  // namespace
+
+TEST(BackupCopy, AnEncryptedDocumentsBackupIsCipheredUnderItsKeyAndPrivate)
+{
+    TestContext test;
+    BackupCopy copy(test.programDir());
+    const QString title = QStringLiteral("私密日记");
+    const QByteArray key = documentKey(GbkCodec::encode(QStringLiteral("芝麻")));
+    const QDateTime at = fixedDateTime(2026, 12, 12, 13, 5);
+    const QString first = QStringLiteral("私密日记\n今天的事");
+    copy.schedule(BackupRequest{title, first, at, key});
+    ASSERT_TRUE(copy.flush().ok());
+
+    const QString path = copy.backupFilePath(title, BackupKind::Encrypted);
+    EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("私密日记.qmf"));
+    const std::optional<QByteArray> stored = readWholeFile(path);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(*stored, encryptText(GbkCodec::encode(QStringLiteral("私密日记\r\n今天的事")), key));
+    EXPECT_EQ(modeOf(path), 0600u);
+    EXPECT_EQ(modeOf(copy.backupFolderPath()), 0700u);
+    EXPECT_FALSE(QFileInfo::exists(copy.backupFilePath(title)));
+
+    // Its generations are as private as the backup, and ciphered as it was.
+    copy.beginSession();
+    copy.schedule(BackupRequest{title, QStringLiteral("私密日记\n"), at, key});
+    ASSERT_TRUE(copy.flush().ok());
+    const QString generation = QDir(copy.backupFolderPath()).filePath(QStringLiteral("私密日记 2026-12-12 13.05.qmf"));
+    EXPECT_EQ(readWholeFile(generation), stored);
+    EXPECT_EQ(modeOf(generation), 0600u);
+
+    // A plain document of the same title has a plain backup of its own.
+    copy.schedule(BackupRequest{title, QStringLiteral("公开的"), at, {}});
+    ASSERT_TRUE(copy.flush().ok());
+    EXPECT_EQ(readWholeFile(copy.backupFilePath(title)), GbkCodec::encode(QStringLiteral("公开的")));
+    EXPECT_EQ(readWholeFile(path), encryptText(GbkCodec::encode(QStringLiteral("私密日记\r\n")), key));
+}
+
+TEST(BackupCopy, TheFolderIsMadeForItsOwnerAloneAndAnExistingOneKeepsItsMode)
+{
+    TestContext test;
+    BackupCopy copy(test.programDir());
+    ASSERT_TRUE(copy.ensureBackupFolder());
+    EXPECT_EQ(modeOf(copy.backupFolderPath()), 0700u);
+
+    TestContext other;
+    BackupCopy existing(other.programDir());
+    ASSERT_TRUE(QDir(other.programDir()).mkdir(BackupCopy::kFolderName));
+    ASSERT_TRUE(QFile::setPermissions(existing.backupFolderPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                        | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                                        | QFileDevice::ExeOther));
+    ASSERT_TRUE(existing.ensureBackupFolder());
+    EXPECT_EQ(modeOf(existing.backupFolderPath()), 0705u);
+}
+
+TEST(BackupCopy, ASessionsFirstWriteRemovesWhatAKilledReplaceLeftOfItsFile)
+{
+    TestContext test;
+    BackupCopy copy(test.programDir());
+    ASSERT_TRUE(copy.ensureBackupFolder());
+    const QDir folder(copy.backupFolderPath());
+    const QStringList leftovers = {QStringLiteral("稿.txt.AbC123"), QStringLiteral("稿 2026-12-12 13.05 (2).txt.x1Y2z3")};
+    const QStringList others = {
+        QStringLiteral("稿.txt.notes"),    // not a temporary file's name
+        QStringLiteral("稿.txt.AbC1234"),  // nor this
+        QStringLiteral("稿.qmf.AbC123"),   // the encrypted document's, cleaned at its own first write
+        QStringLiteral("别的.txt.AbC123"),  // another title's
+        QStringLiteral("稿.txt.txt"),      // the backup of the title "稿.txt"
+    };
+    for (const QString &name : leftovers + others)
+        ASSERT_TRUE(writeFileAtomically(folder.filePath(name), "留下的").ok) << name.toStdString();
+
+    copy.schedule(typed(QStringLiteral("稿"), QStringLiteral("新"), fixedDateTime(2026, 12, 12, 13, 5)));
+    ASSERT_TRUE(copy.flush().ok());
+    QStringList expected = others;
+    expected << QStringLiteral("稿.txt");
+    expected.sort();
+    EXPECT_EQ(folder.entryList(QDir::Files, QDir::Name), expected);
 }

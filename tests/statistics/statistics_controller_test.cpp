@@ -220,6 +220,7 @@ TEST(BackupSessions, StartingAgainUnderTheSameTitleKeepsTheLastRunsText)
 {
     const QString title = QStringLiteral("第三章");
     const QByteArray document = GbkCodec::encode(QStringLiteral("第三章\r\n存档的旧稿"));
+    const QByteArray rightKey = documentKey(GbkCodec::encode(QStringLiteral("对")));
     enum class Start { StartButton, DropDocument, OpenQmfWithWrongPassword };
     const struct {
         const char *name;
@@ -230,19 +231,28 @@ TEST(BackupSessions, StartingAgainUnderTheSameTitleKeepsTheLastRunsText)
         {"a .qmf of that name with a wrong password", Start::OpenQmfWithWrongPassword},
     };
     for (const auto &c : cases) {
-        // The last run wrote under the title and was killed; its backup stays as it was.
+        const bool encrypted = c.start == Start::OpenQmfWithWrongPassword;
+        const QString backupName = encrypted ? QStringLiteral("第三章.qmf") : QStringLiteral("第三章.txt");
+        // The last run wrote under the title (in the encrypted document, for the .qmf) and was
+        // killed; its backup stays as it was.
         QByteArray lastRunText;
         {
             BackupRun lastRun;
-            lastRun.rig.startNew(title, QString());
+            if (encrypted) {
+                lastRun.rig.put(QStringLiteral("第三章.qmf"), encryptText(document, rightKey));
+                lastRun.rig.openByMenu(QStringLiteral("第三章.qmf"), {QStringLiteral("对")});
+            } else {
+                lastRun.rig.startNew(title, QString());
+            }
             lastRun.type(QStringLiteral("写到半夜的一段"));
-            lastRunText = lastRun.backupFiles().at(QStringLiteral("第三章.txt"));
+            lastRunText = lastRun.backupFiles().at(backupName);
         }
-        ASSERT_EQ(lastRunText, GbkCodec::encode(QStringLiteral("第三章\r\n写到半夜的一段")));
+        const QByteArray lastRunPlain = encrypted ? decryptText(lastRunText, rightKey) : lastRunText;
+        ASSERT_TRUE(lastRunPlain.endsWith(GbkCodec::encode(QStringLiteral("写到半夜的一段")))) << c.name;
 
         BackupRun run;
         ASSERT_TRUE(run.backupFolder().mkpath(QStringLiteral(".")));
-        ASSERT_TRUE(writeFileAtomically(run.backupFolder().filePath(QStringLiteral("第三章.txt")), lastRunText).ok);
+        ASSERT_TRUE(writeFileAtomically(run.backupFolder().filePath(backupName), lastRunText).ok);
         switch (c.start) {
         case Start::StartButton:
             run.rig.startNew(title, QString());
@@ -252,7 +262,7 @@ TEST(BackupSessions, StartingAgainUnderTheSameTitleKeepsTheLastRunsText)
             run.rig.drop({QStringLiteral("第三章.txt")});
             break;
         case Start::OpenQmfWithWrongPassword:
-            run.rig.put(QStringLiteral("第三章.qmf"), encryptText(document, documentKey("对")));
+            run.rig.put(QStringLiteral("第三章.qmf"), encryptText(document, rightKey));
             run.rig.openByMenu(QStringLiteral("第三章.qmf"), {QStringLiteral("错")});
             break;
         }
@@ -260,6 +270,7 @@ TEST(BackupSessions, StartingAgainUnderTheSameTitleKeepsTheLastRunsText)
         run.type(QStringLiteral("新写的句子"));
 
         const std::map<QString, QByteArray> files = run.backupFiles();
+        EXPECT_NE(files.at(backupName), lastRunText) << c.name << ": the new session is backed up";
         int generations = 0;
         bool lastRunTextKept = false;
         for (const auto &[name, bytes] : files) {
@@ -290,6 +301,74 @@ TEST(BackupSessions, EachNewSessionOfATitleKeepsThePreviousOnesText)
         {QStringLiteral("笔记 2026-12-11 09.05.txt"), GbkCodec::encode(QStringLiteral("笔记\r\n第一次"))},
     };
     EXPECT_EQ(files, expected);
+}
+
+TEST(BackupSessions, AnEncryptedDocumentIsBackedUpEncryptedWithItsKeyAndAPlainOnePlain)
+{
+    const QByteArray key = documentKey(GbkCodec::encode(QStringLiteral("芝麻")));
+    const QByteArray stored = GbkCodec::encode(QStringLiteral("稿\r\n旧"));
+    enum class Start { NewDocument, OpenedText, OpenedQmf, DroppedQmf, NewDocumentAfterAQmf };
+    const struct {
+        const char *name;
+        Start start;
+        bool encrypted;
+    } cases[] = {
+        {"a new document", Start::NewDocument, false},
+        {"an opened .txt", Start::OpenedText, false},
+        {"an opened .qmf", Start::OpenedQmf, true},
+        {"a dropped .qmf", Start::DroppedQmf, true},
+        {"a new document after a .qmf was written", Start::NewDocumentAfterAQmf, false},
+    };
+    for (const auto &c : cases) {
+        BackupRun run;
+        run.rig.put(QStringLiteral("稿.txt"), stored);
+        run.rig.put(QStringLiteral("稿.qmf"), encryptText(stored, key));
+        switch (c.start) {
+        case Start::NewDocument:
+            run.rig.startNew(QStringLiteral("稿"), QString());
+            break;
+        case Start::OpenedText:
+            run.rig.openByMenu(QStringLiteral("稿.txt"));
+            break;
+        case Start::OpenedQmf:
+            run.rig.openByMenu(QStringLiteral("稿.qmf"), {QStringLiteral("芝麻")});
+            break;
+        case Start::DroppedQmf:
+            run.rig.prompter().script(QStringLiteral("芝麻"));
+            run.rig.drop({QStringLiteral("稿.qmf")});
+            break;
+        case Start::NewDocumentAfterAQmf:
+            run.rig.openByMenu(QStringLiteral("稿.qmf"), {QStringLiteral("芝麻")});
+            run.rig.prompter().script(PromptAnswer::Ok);
+            run.rig.prompter().script(PromptAnswer::Ok);
+            run.rig.writingMode.clearEditing();
+            // Not a trace of the cleared document is left.
+            run.backup().flush();
+            ASSERT_TRUE(QFile::remove(run.backup().backupFilePath(QStringLiteral("稿"), BackupKind::Encrypted)));
+            run.rig.startNew(QStringLiteral("稿"), QString());
+            break;
+        }
+        ASSERT_TRUE(run.rig.writing()) << c.name;
+        run.type(QStringLiteral("字"));
+
+        const std::map<QString, QByteArray> files = run.backupFiles();
+        ASSERT_EQ(files.size(), 1u) << c.name;
+        const auto &[name, bytes] = *files.begin();
+        const QString path = run.backupFolder().filePath(name);
+        const QByteArray text = GbkCodec::encode(c.start == Start::NewDocument || c.start == Start::NewDocumentAfterAQmf
+                                                     ? QStringLiteral("稿\r\n字")
+                                                     : QStringLiteral("稿\r\n旧字"));
+        if (c.encrypted) {
+            EXPECT_EQ(name, QStringLiteral("稿.qmf")) << c.name;
+            EXPECT_EQ(bytes, encryptText(text, key)) << c.name;
+            EXPECT_EQ(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                      QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+                << c.name;
+        } else {
+            EXPECT_EQ(name, QStringLiteral("稿.txt")) << c.name;
+            EXPECT_EQ(bytes, text) << c.name;
+        }
+    }
 }
 
 namespace {
