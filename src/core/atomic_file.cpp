@@ -7,7 +7,7 @@
 namespace {
 
 FileWriteResult writeAtomically(const QString &path, const QByteArray &bytes,
-                                std::optional<QFileDevice::Permissions> permissions)
+                                std::optional<QFileDevice::Permissions> allowed)
 {
     QSaveFile file(path);
     // Unbuffered: a short text would otherwise wait in the device's buffer until commit(), whose
@@ -15,11 +15,14 @@ FileWriteResult writeAtomically(const QString &path, const QByteArray &bytes,
     // the old one. Written directly, a failed write is seen here and the old file stays.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return {false, file.errorString()};
-    // Applies to the temporary file, which the rename then makes the file.
-    if (permissions && !file.setPermissions(*permissions)) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return {false, error};
+    // The permissions belong to the temporary file, which the rename then makes the file.
+    if (allowed) {
+        const QFileDevice::Permissions given = file.permissions();
+        if ((given & *allowed) != given && !file.setPermissions(given & *allowed)) {
+            const QString error = file.errorString();
+            file.cancelWriting();
+            return {false, error};
+        }
     }
     if (file.write(bytes) != bytes.size()) {
         const QString error = file.errorString();
@@ -38,9 +41,10 @@ FileWriteResult writeFileAtomically(const QString &path, const QByteArray &bytes
     return writeAtomically(path, bytes, std::nullopt);
 }
 
-FileWriteResult writeFileAtomically(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions)
+FileWriteResult writeFileAtomicallyWithin(const QString &path, const QByteArray &bytes,
+                                          QFileDevice::Permissions allowed)
 {
-    return writeAtomically(path, bytes, permissions);
+    return writeAtomically(path, bytes, allowed);
 }
 
 std::optional<QByteArray> readWholeFile(const QString &path)

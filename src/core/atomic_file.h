@@ -14,9 +14,12 @@ struct FileWriteResult {
 // Replaces the file whole or not at all: written to a temporary file beside it, flushed, then
 // renamed over it. A crash, a kill or a full disk mid-write leaves the old file as it was.
 FileWriteResult writeFileAtomically(const QString &path, const QByteArray &bytes);
-// The same, with the file's permissions set before any byte is written, so that a private file
-// is never readable by others, not even for a moment.
-FileWriteResult writeFileAtomically(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions);
+// The same, with no permission beyond those in allowed: the file keeps what it would have had
+// (the permissions of the file it replaces, or those the system gives a new file) less what
+// allowed lacks, set before any byte is written, so a copy of a private file is never readable
+// by others, not even for a moment.
+FileWriteResult writeFileAtomicallyWithin(const QString &path, const QByteArray &bytes,
+                                          QFileDevice::Permissions allowed);
 
 // Beyond this readWholeFile gives up: far more than any file of the program's, yet a bound, so a
 // file that never ends cannot fill the memory.

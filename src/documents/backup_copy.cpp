@@ -28,7 +28,7 @@ constexpr QFileDevice::Permissions kPrivateFilePermissions = QFileDevice::ReadOw
 FileWriteResult writeBackupFile(const QString &path, const QByteArray &bytes, BackupKind kind)
 {
     if (kind == BackupKind::Encrypted)
-        return writeFileAtomically(path, bytes, kPrivateFilePermissions);
+        return writeFileAtomicallyWithin(path, bytes, kPrivateFilePermissions);
     return writeFileAtomically(path, bytes);
 }
 

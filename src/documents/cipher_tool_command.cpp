@@ -5,6 +5,8 @@
 #include "documents/document_key.h"
 #include "documents/text_cipher.h"
 
+#include <QFileInfo>
+
 #include <optional>
 
 namespace {
@@ -60,7 +62,11 @@ int runCipher(const ToolCommand &command, Transform transform, const QStringList
         return 1;
     }
     const QByteArray output = transform(*input, documentKey(GbkCodec::encode(parsed->password)));
-    const FileWriteResult written = writeFileAtomically(parsed->output, output);
+    // The output is no more open than the input: decrypting a private document gives a private
+    // text. The owner keeps reading and writing it, so that the next run can replace it.
+    const QFileDevice::Permissions allowed = QFileInfo(parsed->input).permissions() | QFileDevice::ReadOwner
+        | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    const FileWriteResult written = writeFileAtomicallyWithin(parsed->output, output, allowed);
     if (!written.ok) {
         err << "penmoor-tool " << command.name << ": cannot write " << parsed->output << ": " << written.error
             << '\n';

@@ -5,7 +5,8 @@
 // penmoor-tool encrypt/decrypt: the .qmf cipher for batch work. The password is given in the
 // terminal's encoding and keyed as its GBK bytes after the key prefix, exactly as the program keys
 // a document; no -p means the empty password. decrypt writes every deciphered byte, so
-// encrypt followed by decrypt gives back any file whole.
+// encrypt followed by decrypt gives back any file whole. The output gets no permission the input
+// lacks (beyond the owner's reading and writing).
 int runEncryptCommand(const QStringList &args, QTextStream &out, QTextStream &err);
 int runDecryptCommand(const QStringList &args, QTextStream &out, QTextStream &err);
 

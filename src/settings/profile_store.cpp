@@ -157,7 +157,7 @@ bool ProfileStore::write(const QByteArray &section, const QByteArray &key, const
 {
     if (value.contains('\0') || value.contains('\r') || value.contains('\n'))
         return false;
-    if (isMarkedReadOnly(path_))
+    if (!mayWriteThroughLink(path_) || isMarkedReadOnly(path_))
         return false;
 
     const QByteArray original = readProfileBytes(path_).value_or(QByteArray());

@@ -23,8 +23,10 @@ public:
     // The value, or the empty text when the file, the section or the key is absent.
     QByteArray read(const QByteArray &section, const QByteArray &key) const;
 
-    // False when the file is marked read-only, cannot be written, or the value holds a byte that
-    // an INI line cannot carry (zero, CR, LF); the file is then left untouched.
+    // False when the file is marked read-only, cannot be written, is a symbolic link the program
+    // may not write through (see mayWriteThroughLink), or the value holds a byte that an INI line
+    // cannot carry (zero, CR, LF); the file is then left untouched. A link the user owns to a file
+    // the user owns is written through: the file it names is replaced, the link stays.
     bool write(const QByteArray &section, const QByteArray &key, const QByteArray &value) const;
 
 private:

@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -356,6 +357,46 @@ TEST(Layout, AWindowLargerThanItsScreenStoresTheScreensAvailableArea)
     EXPECT_EQ(w.size(), area + QSize(300, 200));
     EXPECT_EQ(run.app->settings().readNumber(QStringLiteral("软件设置"), QStringLiteral("高度")), area.height());
     EXPECT_EQ(run.app->settings().readNumber(QStringLiteral("软件设置"), QStringLiteral("宽度")), area.width());
+}
+
+TEST(StartUp, SettingsFilesThatAreLinksAreNeverMarkedThroughTheLinkNorCreatedAtItsTarget)
+{
+    struct Case {
+        const char *name;
+        bool targetExists;
+    } cases[] = {
+        {"dangling links", false},
+        {"the user's links to the user's files", true},
+    };
+    for (const Case &c : cases) {
+        TestContext ctx;
+        QTemporaryDir elsewhere;
+        const QString programTarget = elsewhere.filePath(QStringLiteral("program.ini"));
+        const QString workingTarget = elsewhere.filePath(QStringLiteral("working.ini"));
+        if (c.targetExists) {
+            ASSERT_TRUE(writeFileAtomically(programTarget, gbk(QStringLiteral("[软件设置]\r\n高度=500\r\n宽度=600\r\n"))).ok);
+            ASSERT_TRUE(writeFileAtomically(workingTarget, "").ok);
+        }
+        ASSERT_TRUE(QFile::link(programTarget, iniPath(ctx)));
+        ASSERT_TRUE(QFile::link(workingTarget, ctx.context().paths.workingFile(QStringLiteral("setting.ini"))));
+        const QFileDevice::Permissions modeBefore = QFileInfo(programTarget).permissions();
+        {
+            AppHarness run(ctx);
+            run.start();
+            run.app->requestExit();
+            ASSERT_EQ(run.exitCode, 0) << c.name;
+        }
+        EXPECT_EQ(QFileInfo::exists(programTarget), c.targetExists) << c.name;
+        EXPECT_EQ(QFileInfo::exists(workingTarget), c.targetExists) << c.name;
+        EXPECT_TRUE(QFileInfo(iniPath(ctx)).isSymLink()) << c.name;
+        if (c.targetExists) {
+            // Written through, with the size it held, yet never marked read-only through the link.
+            Settings settings(ctx.context().paths);
+            EXPECT_EQ(settings.readText(QStringLiteral("软件设置"), QStringLiteral("最后一次登录")), QStringLiteral("20261211")) << c.name;
+            EXPECT_EQ(settings.readNumber(QStringLiteral("软件设置"), QStringLiteral("宽度")), 600) << c.name;
+            EXPECT_EQ(QFileInfo(programTarget).permissions(), modeBefore) << c.name;
+        }
+    }
 }
 
 TEST(StartUp, AFileNamedOnTheCommandLineOpensInWritingMode)

@@ -44,13 +44,13 @@ TEST(AtomicFile, APrivateFileIsItsOwnersAloneFromItsFirstByte)
         EXPECT_EQ(stat(QFile::encodeName(path).constData(), &status), 0);
         return status.st_mode & 0777;
     };
-    ASSERT_TRUE(writeFileAtomically(path, "新", ownerOnly).ok);
+    ASSERT_TRUE(writeFileAtomicallyWithin(path, "新", ownerOnly).ok);
     EXPECT_EQ(mode(), 0600u);
 
     // A file others could read becomes private when replaced so.
     ASSERT_TRUE(QFile::setPermissions(path, ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     ASSERT_EQ(mode(), 0644u);
-    ASSERT_TRUE(writeFileAtomically(path, "再", ownerOnly).ok);
+    ASSERT_TRUE(writeFileAtomicallyWithin(path, "再", ownerOnly).ok);
     EXPECT_EQ(mode(), 0600u);
     EXPECT_EQ(readWholeFile(path), QByteArray("再"));
 }

@@ -7,6 +7,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,13 +20,29 @@ struct ToolRun {
     QByteArray err;
 };
 
-ToolRun runTool(const QStringList &args)
+// Runs the tool with the usual umask 022; standardInput, if given, is all the tool can read there.
+ToolRun runTool(const QStringList &args, const std::optional<QByteArray> &standardInput = std::nullopt)
 {
     QProcess process;
+    process.setChildProcessModifier([] { ::umask(022); });
     process.start(QStringLiteral(PENMOOR_TOOL_PATH), args);
+    if (standardInput)
+        process.write(*standardInput);
+    process.closeWriteChannel();
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return {};
     return {process.exitCode(), process.readAllStandardError()};
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+void setMode(const QString &path, mode_t mode)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
 }
 
 QByteArray contentOf(const QString &path)
@@ -118,5 +138,40 @@ TEST(CipherToolCommand, ReportsFailuresAndUsageErrors)
         EXPECT_EQ(run.exitCode, c.exitCode) << c.name;
         EXPECT_FALSE(run.err.isEmpty()) << c.name;
         EXPECT_FALSE(QFile::exists(output)) << c.name;
+    }
+}
+
+TEST(CipherToolCommand, TheOutputIsNoMoreOpenThanTheInput)
+{
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("in"));
+    const QString output = dir.filePath(QStringLiteral("out"));
+    put(input, "private text");
+    const struct {
+        const char *name;
+        mode_t input;
+        std::optional<mode_t> existingOutput;  // the output replaced, if there is one
+        mode_t output;
+    } cases[] = {
+        {"private", 0600, std::nullopt, 0600},
+        {"group may read", 0640, std::nullopt, 0640},
+        {"everyone may read", 0644, std::nullopt, 0644},
+        {"read-only to its owner", 0400, std::nullopt, 0600},
+        {"executable", 0755, std::nullopt, 0644},
+        {"replaces a private output", 0644, 0600, 0600},
+        {"replaces an open output", 0600, 0666, 0600},
+    };
+    for (const auto &c : cases) {
+        for (const char *command : {"encrypt", "decrypt"}) {
+            QFile::remove(output);
+            if (c.existingOutput) {
+                put(output, "old");
+                setMode(output, *c.existingOutput);
+            }
+            setMode(input, c.input);
+            const ToolRun run = runTool({QString::fromLatin1(command), QStringLiteral("-p"), QStringLiteral("pw"), input, output});
+            ASSERT_EQ(run.exitCode, 0) << c.name << ' ' << command << ' ' << run.err.toStdString();
+            EXPECT_EQ(modeOf(output), c.output) << c.name << ' ' << command;
+        }
     }
 }
