@@ -2,6 +2,7 @@
 
 #include "core/atomic_file.h"
 #include "core/gbk_codec.h"
+#include "core/regular_file.h"
 #include "documents/document_key.h"
 #include "documents/text_cipher.h"
 
@@ -56,12 +57,12 @@ int runCipher(const ToolCommand &command, Transform transform, const QStringList
         err << "penmoor-tool " << command.name << ": the password holds characters that GBK cannot encode\n";
         return 1;
     }
-    const std::optional<QByteArray> input = readWholeFile(parsed->input);
-    if (!input) {
-        err << "penmoor-tool " << command.name << ": cannot read " << parsed->input << '\n';
+    const FileReadResult input = readRegularFile(parsed->input, kWholeFileLimit);
+    if (!input.ok()) {
+        err << "penmoor-tool " << command.name << ": cannot read " << parsed->input << ": " << input.reason() << '\n';
         return 1;
     }
-    const QByteArray output = transform(*input, documentKey(GbkCodec::encode(parsed->password)));
+    const QByteArray output = transform(input.bytes, documentKey(GbkCodec::encode(parsed->password)));
     // The output is no more open than the input: decrypting a private document gives a private
     // text. The owner keeps reading and writing it, so that the next run can replace it.
     const QFileDevice::Permissions allowed = QFileInfo(parsed->input).permissions() | QFileDevice::ReadOwner

@@ -1,7 +1,8 @@
 #include "statistics/stats_tool_command.h"
 
-#include "core/atomic_file.h"
+#include "core/regular_file.h"
 #include "documents/document_codec.h"
+#include "documents/document_file.h"
 #include "statistics/text_statistics.h"
 #include "statistics/word_count_text.h"
 
@@ -12,12 +13,23 @@
 
 namespace {
 
-std::optional<QByteArray> readStandardInput()
+// Standard input under the editor's limit: a pipe from an endless source is cut one byte past it.
+FileReadResult readStandardInput()
 {
+    FileReadResult read;
+    read.limit = kLargestDocumentFile;
     QFile input;
-    if (!input.open(stdin, QIODevice::ReadOnly))
-        return std::nullopt;
-    return input.readAll();
+    if (!input.open(stdin, QIODevice::ReadOnly)) {
+        read.error = FileReadError::Failed;
+        read.systemReason = input.errorString();
+        return read;
+    }
+    read.bytes = input.read(kLargestDocumentFile + 1);
+    if (read.bytes.size() > kLargestDocumentFile) {
+        read.bytes.clear();
+        read.error = FileReadError::TooLarge;
+    }
+    return read;
 }
 
 }  // namespace
@@ -29,15 +41,16 @@ int runStatsCommand(const QStringList &args, QTextStream &out, QTextStream &err)
         return 2;
     }
     const bool fromFile = args.size() == 1 && args.front() != QLatin1String("-");
-    const std::optional<QByteArray> bytes = fromFile ? readWholeFile(args.front()) : readStandardInput();
-    if (!bytes) {
+    // The editor's limit: the figures are those of the text the editor would hold.
+    const FileReadResult read = fromFile ? readRegularFile(args.front(), kLargestDocumentFile) : readStandardInput();
+    if (!read.ok()) {
         err << "penmoor-tool stats: cannot read " << (fromFile ? args.front() : QStringLiteral("standard input"))
-            << '\n';
+            << ": " << read.reason() << '\n';
         return 1;
     }
     // The same text the editor would hold after opening the file, counted the way its
     // text-changed handler counts it; a terminal has no points gate.
-    const DecodedDocument document = DocumentCodec::decodePlain(*bytes);
+    const DecodedDocument document = DocumentCodec::decodePlain(read.bytes);
     const TextFigures figures = TextStatistics::countFigures(document.text, LineBreaks::EditorCrLf);
     const QString text = WordCountText::windowText(figures, 0);
     for (const QString &line : text.split(QStringLiteral("\r\n")))

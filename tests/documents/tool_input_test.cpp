@@ -43,13 +43,16 @@ TEST(ToolInput, FilesThatAreNotRegularAreRefusedWithTheirPath)
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString output = folder.filePath(QStringLiteral("out.qmf"));
 
-    const QString inputs[] = {
-        folder.filePath(QStringLiteral("adir")),
-        fifo,
-        QStringLiteral("/dev/zero"),
-        folder.filePath(QStringLiteral("missing.txt")),
+    const struct {
+        QString input;
+        QString reason;
+    } cases[] = {
+        {folder.filePath(QStringLiteral("adir")), QStringLiteral("is a directory")},
+        {fifo, QStringLiteral("not a regular file")},
+        {QStringLiteral("/dev/zero"), QStringLiteral("not a regular file")},
+        {folder.filePath(QStringLiteral("missing.txt")), QStringLiteral("no such file or directory")},
     };
-    for (const QString &input : inputs) {
+    for (const auto &[input, reason] : cases) {
         for (const QString &command : {QStringLiteral("stats"), QStringLiteral("encrypt")}) {
             const QStringList args = command == QStringLiteral("stats") ? QStringList{command, input}
                                                                         : QStringList{command, input, output};
@@ -58,9 +61,19 @@ TEST(ToolInput, FilesThatAreNotRegularAreRefusedWithTheirPath)
             ASSERT_TRUE(run.finished) << at;
             EXPECT_EQ(run.exitCode, 1) << at;
             EXPECT_TRUE(run.out.isEmpty()) << at;
-            EXPECT_TRUE(run.err.startsWith(QStringLiteral("penmoor-tool %1: cannot read %2").arg(command, input)))
-                << at << ": " << run.err.toStdString();
+            EXPECT_EQ(run.err, QStringLiteral("penmoor-tool %1: cannot read %2: %3\n").arg(command, input, reason)) << at;
             EXPECT_FALSE(QFile::exists(output)) << at;
         }
     }
+}
+
+TEST(ToolInput, StatsReadsStandardInputUpToTheEditorsLimit)
+{
+    QProcess process;
+    process.setStandardInputFile(QStringLiteral("/dev/zero"));
+    process.start(QStringLiteral(PENMOOR_TOOL_PATH), {QStringLiteral("stats"), QStringLiteral("-")});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
+              QStringLiteral("penmoor-tool stats: cannot read standard input: larger than 16777216 bytes\n"));
 }
