@@ -5,6 +5,7 @@
 #include "core/regular_file.h"
 #include "documents/document_key.h"
 #include "documents/text_cipher.h"
+#include "platform/standard_input_password.h"
 
 #include <QFileInfo>
 
@@ -13,7 +14,7 @@
 namespace {
 
 struct CipherArguments {
-    QString password;
+    std::optional<QString> password;  // nothing: read from standard input
     QString input;
     QString output;
 };
@@ -29,7 +30,9 @@ std::optional<CipherArguments> parseArguments(const QStringList &args)
             if (passwordGiven || i + 1 >= args.size())
                 return std::nullopt;
             passwordGiven = true;
-            parsed.password = args.at(++i);
+            const QString &password = args.at(++i);
+            if (password != QLatin1String("-"))
+                parsed.password = password;
         } else if (arg.startsWith(u'-') && arg.size() > 1) {
             return std::nullopt;  // no other options; "-" alone is taken as a file name
         } else {
@@ -53,16 +56,24 @@ int runCipher(const ToolCommand &command, Transform transform, const QStringList
         err << "usage: penmoor-tool " << QString::fromLatin1(command.usage).section(QLatin1String("   "), 0, 0) << '\n';
         return 2;
     }
-    if (!GbkCodec::fitsGbk(parsed->password)) {
-        err << "penmoor-tool " << command.name << ": the password holds characters that GBK cannot encode\n";
-        return 1;
-    }
+    // The input first: nobody is asked for a password that cannot be used.
     const FileReadResult input = readRegularFile(parsed->input, kWholeFileLimit);
     if (!input.ok()) {
         err << "penmoor-tool " << command.name << ": cannot read " << parsed->input << ": " << input.reason() << '\n';
         return 1;
     }
-    const QByteArray output = transform(input.bytes, documentKey(GbkCodec::encode(parsed->password)));
+    // Not given on the command line: asked for, never silently the empty password.
+    const std::optional<QString> password =
+        parsed->password ? parsed->password : readPasswordFromStandardInput("password: ");
+    if (!password) {
+        err << "penmoor-tool " << command.name << ": no password on standard input\n";
+        return 1;
+    }
+    if (!GbkCodec::fitsGbk(*password)) {
+        err << "penmoor-tool " << command.name << ": the password holds characters that GBK cannot encode\n";
+        return 1;
+    }
+    const QByteArray output = transform(input.bytes, documentKey(GbkCodec::encode(*password)));
     // The output is no more open than the input: decrypting a private document gives a private
     // text. The owner keeps reading and writing it, so that the next run can replace it.
     const QFileDevice::Permissions allowed = QFileInfo(parsed->input).permissions() | QFileDevice::ReadOwner

@@ -4,13 +4,15 @@
 
 // penmoor-tool encrypt/decrypt: the .qmf cipher for batch work. The password is given in the
 // terminal's encoding and keyed as its GBK bytes after the key prefix, exactly as the program keys
-// a document; no -p means the empty password. decrypt writes every deciphered byte, so
+// a document. Without -p, or with "-p -", it is read from standard input: asked for without echo
+// on a terminal, otherwise the first line; an input that ends at once is an error, not the empty
+// password (an empty line is the empty password). decrypt writes every deciphered byte, so
 // encrypt followed by decrypt gives back any file whole. The output gets no permission the input
 // lacks (beyond the owner's reading and writing).
 int runEncryptCommand(const QStringList &args, QTextStream &out, QTextStream &err);
 int runDecryptCommand(const QStringList &args, QTextStream &out, QTextStream &err);
 
 inline constexpr ToolCommand kEncryptToolCommand{
-    "encrypt", "encrypt [-p PASSWORD] INPUT OUTPUT   encrypt a file as a .qmf document", &runEncryptCommand};
+    "encrypt", "encrypt [-p PASSWORD|-] INPUT OUTPUT   encrypt a file as a .qmf document", &runEncryptCommand};
 inline constexpr ToolCommand kDecryptToolCommand{
-    "decrypt", "decrypt [-p PASSWORD] INPUT OUTPUT   decrypt a .qmf document", &runDecryptCommand};
+    "decrypt", "decrypt [-p PASSWORD|-] INPUT OUTPUT   decrypt a .qmf document", &runDecryptCommand};

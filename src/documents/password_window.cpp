@@ -2,6 +2,7 @@
 
 #include "platform/colour_value.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,7 +34,7 @@ PasswordWindow::PasswordWindow(const PasswordRequest &request, QWidget *parent)
 {
     setWindowTitle(kCaption);
     setModal(true);
-    setFixedSize(400, 210);
+    setFixedSize(400, 232);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, colourFromValue(request.backgroundColour));
     setPalette(palette);
@@ -48,6 +49,17 @@ PasswordWindow::PasswordWindow(const PasswordRequest &request, QWidget *parent)
     passwordEdit = new QLineEdit(request.password, this);
     passwordEdit->setObjectName(QStringLiteral("编辑框1"));
     passwordEdit->setGeometry(16, 92, 280, 28);
+    // Masked, so a password is not read over the writer's shoulder; shown on request.
+    passwordEdit->setEchoMode(QLineEdit::Password);
+    showPassword = new QCheckBox(kShowPassword, this);
+    showPassword->setObjectName(QStringLiteral("显示密码"));
+    showPassword->setGeometry(16, 126, 280, 20);
+    showPassword->setFocusPolicy(Qt::TabFocus);  // a click leaves the caret in the edit box
+    QPalette togglePalette = showPassword->palette();
+    togglePalette.setColor(QPalette::WindowText, colourFromValue(request.labelColour));
+    showPassword->setPalette(togglePalette);
+    connect(showPassword, &QCheckBox::toggled, passwordEdit,
+            [edit = passwordEdit](bool shown) { edit->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password); });
 
     confirmButton = new QPushButton(kConfirm, this);
     confirmButton->setObjectName(QStringLiteral("信息2"));
@@ -55,7 +67,7 @@ PasswordWindow::PasswordWindow(const PasswordRequest &request, QWidget *parent)
     // Enter is handled by the edit box itself; a default button would confirm a second time.
     confirmButton->setAutoDefault(false);
 
-    warning = makeLabel(this, QStringLiteral("透明标签3"), kWarning, QRect(16, 134, 368, 60), request.labelColour);
+    warning = makeLabel(this, QStringLiteral("透明标签3"), kWarning, QRect(16, 156, 368, 60), request.labelColour);
     warning->setWordWrap(true);
 
     connect(confirmButton, &QPushButton::clicked, this, &PasswordWindow::confirm);

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -20,6 +21,7 @@ public:
     static inline const QString kExplanation =
         QStringLiteral("请输入文件密码，适用于打开和保存文件。\r\n打开文件时密码错误会产生乱码");
     static inline const QString kConfirm = QStringLiteral("确认");
+    static inline const QString kShowPassword = QStringLiteral("显示密码");
     static inline const QString kWarning = QStringLiteral(
         "qmf不支持找回密码，设置密码请谨慎。推荐不设置密码\r\n使用qmf文件之前请保证阅读了qmf文件的许可协议");
 
@@ -33,8 +35,9 @@ public:
 
     QLabel *heading;        // 透明标签2
     QLabel *explanation;    // 透明标签1
-    QLineEdit *passwordEdit;  // 编辑框1
+    QLineEdit *passwordEdit;  // 编辑框1, masked unless showPassword is checked
     QPushButton *confirmButton;  // 信息2
+    QCheckBox *showPassword;  // 显示密码
     QLabel *warning;        // 透明标签3
 
 private:

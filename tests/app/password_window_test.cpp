@@ -3,6 +3,7 @@
 #include "platform/colour_value.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -114,4 +115,38 @@ TEST(PasswordWindow, AskWaitsForTheWindowAndReturnsWhatWasConfirmed)
         });
         EXPECT_EQ(PasswordWindow::ask(kRequest, nullptr), c.expected) << c.name;
     }
+}
+
+TEST(PasswordWindow, MasksThePasswordUntilTheWriterAsksToSeeIt)
+{
+    PasswordWindow window(kRequest);
+    window.show();
+    QLineEdit *edit = control<QLineEdit>(window, "编辑框1");
+    QCheckBox *show = control<QCheckBox>(window, "显示密码");
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(show, nullptr);
+    EXPECT_EQ(show->text(), QStringLiteral("显示密码"));
+    EXPECT_FALSE(show->isChecked());
+
+    const struct {
+        const char *name;
+        bool shown;
+    } steps[] = {{"masked at first", false}, {"shown", true}, {"masked again", false}};
+    for (const auto &step : steps) {
+        if (step.shown != show->isChecked())
+            QTest::mouseClick(show, Qt::LeftButton, {}, QPoint(8, show->height() / 2));
+        EXPECT_EQ(show->isChecked(), step.shown) << step.name;
+        EXPECT_EQ(edit->echoMode(), step.shown ? QLineEdit::Normal : QLineEdit::Password) << step.name;
+        // What the screen shows, not just a mode: the password's characters only when shown.
+        EXPECT_EQ(edit->displayText() == QStringLiteral("旧密码"), step.shown) << step.name;
+        EXPECT_EQ(window.focusWidget(), edit) << step.name;
+        // A Chinese password is typed through the input method, masked or not.
+        EXPECT_TRUE(edit->testAttribute(Qt::WA_InputMethodEnabled)) << step.name;
+    }
+
+    // Masked or not, typing and confirming give the password itself.
+    edit->end(false);
+    typeText(edit, QStringLiteral("新"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(window.confirmedPassword(), QStringLiteral("旧密码新"));
 }

@@ -7,7 +7,15 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <poll.h>
+#include <pty.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <vector>
 
 #include <optional>
 
@@ -77,16 +85,18 @@ TEST(CipherToolCommand, EncryptsAsTheProgramDoesAndDecryptsBack)
         QStringList passwordArgs;
         QString password;
     } cases[] = {
-        {"no password", {}, QString()},
+        {"no password (an empty line on standard input)", {}, QString()},
         {"Chinese password", {QStringLiteral("-p"), QStringLiteral("密码")}, QStringLiteral("密码")},
         {"password after the files", {}, QStringLiteral("abc")},
     };
+    // Without -p the tool asks; the empty password is an empty line.
+    const QByteArray emptyLine("\n");
     for (const auto &c : cases) {
         QStringList encryptArgs{QStringLiteral("encrypt")};
         encryptArgs << c.passwordArgs << input << encrypted;
         if (c.passwordArgs.isEmpty() && !c.password.isEmpty())
             encryptArgs << QStringLiteral("-p") << c.password;
-        const ToolRun encryptRun = runTool(encryptArgs);
+        const ToolRun encryptRun = runTool(encryptArgs, emptyLine);
         ASSERT_EQ(encryptRun.exitCode, 0) << c.name << ' ' << encryptRun.err.toStdString();
 
         const QByteArray password = GbkCodec::encode(c.password);
@@ -102,7 +112,7 @@ TEST(CipherToolCommand, EncryptsAsTheProgramDoesAndDecryptsBack)
         QStringList decryptArgs{QStringLiteral("decrypt"), encrypted, decrypted};
         if (!c.password.isEmpty())
             decryptArgs << QStringLiteral("-p") << c.password;
-        const ToolRun decryptRun = runTool(decryptArgs);
+        const ToolRun decryptRun = runTool(decryptArgs, emptyLine);
         ASSERT_EQ(decryptRun.exitCode, 0) << c.name << ' ' << decryptRun.err.toStdString();
         EXPECT_EQ(contentOf(decrypted), plain) << c.name;
     }
@@ -124,6 +134,8 @@ TEST(CipherToolCommand, ReportsFailuresAndUsageErrors)
         int exitCode;
     } cases[] = {
         {"missing input", {QStringLiteral("encrypt"), missing, output}, 1},
+        {"standard input ends before a password", {QStringLiteral("encrypt"), input, output}, 1},
+        {"\"-p -\" and standard input ends", {QStringLiteral("decrypt"), QStringLiteral("-p"), QStringLiteral("-"), input, output}, 1},
         {"unwritable output", {QStringLiteral("decrypt"), input, underAFile}, 1},
         {"password GBK lacks", {QStringLiteral("encrypt"), QStringLiteral("-p"), emoji, input, output}, 1},
         {"no files", {QStringLiteral("encrypt")}, 2},
@@ -174,4 +186,121 @@ TEST(CipherToolCommand, TheOutputIsNoMoreOpenThanTheInput)
             EXPECT_EQ(modeOf(output), c.output) << c.name << ' ' << command;
         }
     }
+}
+
+TEST(CipherToolCommand, ReadsAPasswordNotGivenFromStandardInput)
+{
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("in.txt"));
+    const QString output = dir.filePath(QStringLiteral("out.qmf"));
+    const QByteArray plain = GbkCodec::encode(u"第一章\r\n风起。");
+    put(input, plain);
+    const QString dash = QStringLiteral("-");
+    const QString p = QStringLiteral("-p");
+    const struct {
+        const char *name;
+        QStringList args;
+        QByteArray standardInput;
+        QString password;
+    } cases[] = {
+        {"no -p", {input, output}, QStringLiteral("密码\n").toUtf8(), QStringLiteral("密码")},
+        {"-p -", {p, dash, input, output}, "pw\n", QStringLiteral("pw")},
+        {"-p - after the files", {input, output, p, dash}, "pw\n", QStringLiteral("pw")},
+        {"a CR LF line end", {input, output}, "pw\r\n", QStringLiteral("pw")},
+        {"no line end", {p, dash, input, output}, "pw", QStringLiteral("pw")},
+        {"only the first line", {input, output}, "first\nsecond\n", QStringLiteral("first")},
+        {"blanks are part of it", {input, output}, " a b \n", QStringLiteral(" a b ")},
+        {"an empty line is the empty password", {input, output}, "\n", QString()},
+    };
+    for (const auto &c : cases) {
+        QFile::remove(output);
+        const ToolRun run = runTool(QStringList{QStringLiteral("encrypt")} + c.args, c.standardInput);
+        ASSERT_EQ(run.exitCode, 0) << c.name << ' ' << run.err.toStdString();
+        EXPECT_EQ(contentOf(output), encryptText(plain, documentKey(GbkCodec::encode(c.password)))) << c.name;
+        // Not on a terminal: nothing is asked.
+        EXPECT_TRUE(run.err.isEmpty()) << c.name << ' ' << run.err.toStdString();
+    }
+}
+
+namespace {
+
+struct TerminalRun {
+    int exitCode = -1;  // -1: did not end normally
+    int signal = 0;     // the signal that ended it, if one did
+    QByteArray shown;   // everything the terminal showed
+    bool echoAfter = false;  // the terminal echoes again once the tool has ended
+};
+
+// Runs the tool on a pseudo-terminal and types `typed` once it shows the prompt.
+TerminalRun runOnTerminal(const QStringList &args, const QByteArray &typed)
+{
+    std::vector<QByteArray> words{QByteArrayLiteral(PENMOOR_TOOL_PATH)};
+    for (const QString &arg : args)
+        words.push_back(QFile::encodeName(arg));
+    std::vector<char *> argv;
+    for (QByteArray &word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    int terminal = -1;
+    const pid_t pid = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (pid == 0) {
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    TerminalRun run;
+    if (pid < 0)
+        return run;
+    bool typedIn = false;
+    for (;;) {
+        pollfd ready{terminal, POLLIN, 0};
+        // Only a guard against a tool that hangs, never a measure of speed.
+        if (::poll(&ready, 1, 60000) <= 0) {
+            ::kill(pid, SIGKILL);
+            break;
+        }
+        char buffer[256];
+        const ssize_t n = ::read(terminal, buffer, sizeof buffer);
+        if (n <= 0)
+            break;  // the tool has ended and closed the terminal
+        run.shown.append(buffer, n);
+        if (!typedIn && run.shown.contains("password: ")) {
+            typedIn = ::write(terminal, typed.constData(), size_t(typed.size())) == typed.size();
+        }
+    }
+    termios after {};
+    run.echoAfter = ::tcgetattr(terminal, &after) == 0 && (after.c_lflag & ECHO);
+    ::close(terminal);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (WIFEXITED(status))
+        run.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status))
+        run.signal = WTERMSIG(status);
+    return run;
+}
+
+}  // namespace
+
+TEST(CipherToolCommand, AsksOnATerminalWithoutShowingThePassword)
+{
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("in.txt"));
+    const QString output = dir.filePath(QStringLiteral("out.qmf"));
+    const QByteArray plain = "chapter one";
+    put(input, plain);
+
+    const TerminalRun typed = runOnTerminal({QStringLiteral("encrypt"), input, output}, "hidden-word\r");
+    EXPECT_EQ(typed.exitCode, 0) << typed.shown.toStdString();
+    EXPECT_TRUE(typed.shown.contains("password: ")) << typed.shown.toStdString();
+    EXPECT_FALSE(typed.shown.contains("hidden")) << typed.shown.toStdString();
+    EXPECT_TRUE(typed.echoAfter);
+    EXPECT_EQ(contentOf(output), encryptText(plain, documentKey("hidden-word")));
+
+    // Interrupted at the prompt, the tool gives the terminal its echo back and writes nothing.
+    QFile::remove(output);
+    const TerminalRun interrupted = runOnTerminal({QStringLiteral("decrypt"), input, output}, "\x03");
+    EXPECT_EQ(interrupted.signal, SIGINT) << interrupted.shown.toStdString();
+    EXPECT_TRUE(interrupted.echoAfter);
+    EXPECT_FALSE(QFile::exists(output));
 }
