@@ -11,8 +11,27 @@ constexpr QByteArrayView kUtf8ByteOrderMark("\xEF\xBB\xBF");
 
 bool hasNonAsciiByte(QByteArrayView bytes)
 {
-    for (const char byte : bytes) {
-        if (static_cast<unsigned char>(byte) >= 0x80)
+    const char *p = bytes.data();
+    const char *end = p + bytes.size();
+    // Eight bytes at a time: the common all-ASCII file should cost next to nothing.
+    for (; end - p >= 8; p += 8) {
+        quint64 word;
+        std::memcpy(&word, p, 8);
+        if (word & 0x8080808080808080ULL)
+            return true;
+    }
+    for (; p < end; ++p) {
+        if (static_cast<unsigned char>(*p) >= 0x80)
+            return true;
+    }
+    return false;
+}
+
+// Valid UTF-8 holding a lead byte of a three- or four-byte sequence.
+bool holdsLongUtf8Sequence(QByteArrayView validUtf8)
+{
+    for (const char byte : validUtf8) {
+        if (static_cast<unsigned char>(byte) >= 0xE0)
             return true;
     }
     return false;
@@ -33,7 +52,11 @@ QString GbkCodec::decode(QByteArrayView bytes)
 
 bool GbkCodec::isUtf8Text(QByteArrayView bytes)
 {
-    return bytes.startsWith(kUtf8ByteOrderMark) || (hasNonAsciiByte(bytes) && bytes.isValidUtf8());
+    if (bytes.startsWith(kUtf8ByteOrderMark))
+        return true;
+    // Every two-byte UTF-8 sequence is also a GBK pair ("路" is C2 B7, "·" in UTF-8): only a
+    // longer sequence, which a Chinese text in UTF-8 always has, tells UTF-8 apart.
+    return hasNonAsciiByte(bytes) && bytes.isValidUtf8() && holdsLongUtf8Sequence(bytes);
 }
 
 QByteArray GbkCodec::fromUtf8Text(QByteArrayView bytes)

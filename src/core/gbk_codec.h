@@ -10,9 +10,10 @@ public:
     static QByteArray encode(QStringView text);
     static QString decode(QByteArrayView bytes);
 
-    // A file's bytes that another editor saved as UTF-8 rather than code page 936: they start with
-    // a UTF-8 byte-order mark, or they are valid UTF-8 and hold a non-ASCII byte (text in code
-    // page 936 almost never is).
+    // Bytes saved as UTF-8 rather than code page 936: they start with a UTF-8 byte-order mark, or
+    // they are valid UTF-8 holding a three- or four-byte sequence. Valid UTF-8 with two-byte
+    // sequences only is also valid code page 936 and is taken as such. Documents and setting.ini
+    // are told apart by this one rule.
     static bool isUtf8Text(QByteArrayView bytes);
     // Such UTF-8 bytes as code page 936, without the byte-order mark.
     static QByteArray fromUtf8Text(QByteArrayView bytes);

@@ -13,24 +13,6 @@ namespace {
 constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
 constexpr qsizetype kUtf8BomSize = 3;
 
-bool hasNonAsciiByte(QByteArrayView bytes)
-{
-    const char *p = bytes.data();
-    const char *end = p + bytes.size();
-    // Eight bytes at a time: the common all-ASCII file should cost next to nothing.
-    for (; end - p >= 8; p += 8) {
-        quint64 word;
-        std::memcpy(&word, p, 8);
-        if (word & 0x8080808080808080ULL)
-            return true;
-    }
-    for (; p < end; ++p) {
-        if (static_cast<unsigned char>(*p) >= 0x80)
-            return true;
-    }
-    return false;
-}
-
 bool holdsLfOnlyLineBreaks(QByteArrayView bytes)
 {
     return bytes.contains('\n') && !bytes.contains(QByteArrayView("\r\n"));
@@ -179,16 +161,6 @@ QByteArray encodeGbk(QStringView text)
     return bytes;
 }
 
-// Valid UTF-8 holding a lead byte of a three- or four-byte sequence.
-bool holdsLongUtf8Sequence(QByteArrayView validUtf8)
-{
-    for (const char byte : validUtf8) {
-        if (static_cast<unsigned char>(byte) >= 0xE0)
-            return true;
-    }
-    return false;
-}
-
 // fileText is what the file holds before its first zero byte; it is reworked in place.
 DecodedDocument decodeText(QByteArray fileText, DocumentFormat format, bool truncated)
 {
@@ -214,7 +186,7 @@ DecodedDocument DocumentCodec::decodePlain(QByteArray fileBytes)
     if (text.startsWith(QByteArrayView(kUtf8Bom, kUtf8BomSize))) {
         format.encoding = DocumentFormat::Encoding::Utf8;
         format.byteOrderMark = true;
-    } else if (hasNonAsciiByte(text) && text.isValidUtf8() && holdsLongUtf8Sequence(text)) {
+    } else if (GbkCodec::isUtf8Text(text)) {
         format.encoding = DocumentFormat::Encoding::Utf8;
     }
     if (holdsLfOnlyLineBreaks(text))

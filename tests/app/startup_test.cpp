@@ -274,8 +274,11 @@ TEST(StartUp, ADamagedOrForeignSettingsFileKeepsTheBackupOnAndIsStoredInGbk)
         run.app->statisticsController().handler().backup().flush();
         const QString backup = ctx.programFile(QStringLiteral("备份/草稿.txt"));
         EXPECT_EQ(QFileInfo::exists(backup), c.backupOn) << c.name;
+        // Cancelling the save at exit goes back to the text; the system's request ends the run.
         ctx.prompter().script(ScriptedPrompter::Cancelled{});
         run.app->requestExit();
+        EXPECT_FALSE(run.exitCode.has_value()) << c.name;
+        run.app->terminate();
         EXPECT_EQ(run.exitCode, 0) << c.name;
     }
 }

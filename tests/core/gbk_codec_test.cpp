@@ -54,6 +54,10 @@ TEST(GbkCodec, TellsFilesSavedAsUtf8FromCodePage936)
         {"UTF-8", chinese.toUtf8(), true},
         {"byte-order mark and ASCII", "\xEF\xBB\xBF[S]\r\n", true},
         {"UTF-8 cut off mid-character", chinese.toUtf8().chopped(4), false},
+        // "路" in code page 936 is C2 B7, which is also "·" in UTF-8: two-byte sequences alone
+        // are code page 936.
+        {"code page 936 that is also two-byte UTF-8", GbkCodec::encode(u"k=路"), false},
+        {"UTF-8 with only two-byte sequences", QStringLiteral("k=·é").toUtf8(), false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(GbkCodec::isUtf8Text(c.bytes), c.utf8) << c.name;
