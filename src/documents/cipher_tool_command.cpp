@@ -3,6 +3,7 @@
 #include "core/atomic_file.h"
 #include "core/gbk_codec.h"
 #include "core/regular_file.h"
+#include "core/standard_streams.h"
 #include "documents/document_key.h"
 #include "documents/text_cipher.h"
 #include "platform/standard_input_password.h"
@@ -48,6 +49,12 @@ std::optional<CipherArguments> parseArguments(const QStringList &args)
 
 using Transform = QByteArray (*)(const QByteArray &, const QByteArray &);
 
+// "-" stands for standard input or output.
+bool isStandardStream(const QString &path)
+{
+    return path == QLatin1String("-");
+}
+
 int runCipher(const ToolCommand &command, Transform transform, const QStringList &args, QTextStream &err)
 {
     const std::optional<CipherArguments> parsed = parseArguments(args);
@@ -56,10 +63,18 @@ int runCipher(const ToolCommand &command, Transform transform, const QStringList
         err << "usage: penmoor-tool " << QString::fromLatin1(command.usage).section(QLatin1String("   "), 0, 0) << '\n';
         return 2;
     }
+    const bool inputFromStream = isStandardStream(parsed->input);
+    if (inputFromStream && !parsed->password) {
+        err << "penmoor-tool " << command.name
+            << ": the text comes from standard input, so the password must be given with -p\n";
+        return 2;
+    }
     // The input first: nobody is asked for a password that cannot be used.
-    const FileReadResult input = readRegularFile(parsed->input, kWholeFileLimit);
+    const FileReadResult input =
+        inputFromStream ? readStandardInput(kWholeFileLimit) : readRegularFile(parsed->input, kWholeFileLimit);
     if (!input.ok()) {
-        err << "penmoor-tool " << command.name << ": cannot read " << parsed->input << ": " << input.reason() << '\n';
+        err << "penmoor-tool " << command.name << ": cannot read "
+            << (inputFromStream ? QStringLiteral("standard input") : parsed->input) << ": " << input.reason() << '\n';
         return 1;
     }
     // Not given on the command line: asked for, never silently the empty password.
@@ -74,14 +89,22 @@ int runCipher(const ToolCommand &command, Transform transform, const QStringList
         return 1;
     }
     const QByteArray output = transform(input.bytes, documentKey(GbkCodec::encode(*password)));
-    // The output is no more open than the input: decrypting a private document gives a private
-    // text. The owner keeps reading and writing it, so that the next run can replace it.
-    const QFileDevice::Permissions allowed = QFileInfo(parsed->input).permissions() | QFileDevice::ReadOwner
-        | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
-    const FileWriteResult written = writeFileAtomicallyWithin(parsed->output, output, allowed);
+    FileWriteResult written;
+    if (isStandardStream(parsed->output)) {
+        written = writeStandardOutput(output);
+    } else if (inputFromStream) {
+        written = writeFileAtomically(parsed->output, output);
+    } else {
+        // The output is no more open than the input: decrypting a private document gives a
+        // private text. The owner keeps reading and writing it, so that the next run can replace it.
+        const QFileDevice::Permissions allowed = QFileInfo(parsed->input).permissions() | QFileDevice::ReadOwner
+            | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+        written = writeFileAtomicallyWithin(parsed->output, output, allowed);
+    }
     if (!written.ok) {
-        err << "penmoor-tool " << command.name << ": cannot write " << parsed->output << ": " << written.error
-            << '\n';
+        err << "penmoor-tool " << command.name << ": cannot write "
+            << (isStandardStream(parsed->output) ? QStringLiteral("standard output") : parsed->output) << ": "
+            << written.error << '\n';
         return 1;
     }
     return 0;

@@ -8,7 +8,8 @@
 // on a terminal, otherwise the first line; an input that ends at once is an error, not the empty
 // password (an empty line is the empty password). decrypt writes every deciphered byte, so
 // encrypt followed by decrypt gives back any file whole. The output gets no permission the input
-// lacks (beyond the owner's reading and writing).
+// lacks (beyond the owner's reading and writing). INPUT or OUTPUT "-" is standard input or
+// output; the text from standard input needs the password from -p.
 int runEncryptCommand(const QStringList &args, QTextStream &out, QTextStream &err);
 int runDecryptCommand(const QStringList &args, QTextStream &out, QTextStream &err);
 

@@ -1,38 +1,13 @@
 #include "statistics/stats_tool_command.h"
 
 #include "core/regular_file.h"
+#include "core/standard_streams.h"
 #include "documents/document_codec.h"
 #include "documents/document_file.h"
 #include "statistics/text_statistics.h"
 #include "statistics/word_count_text.h"
 
-#include <QFile>
-
-#include <cstdio>
 #include <optional>
-
-namespace {
-
-// Standard input under the editor's limit: a pipe from an endless source is cut one byte past it.
-FileReadResult readStandardInput()
-{
-    FileReadResult read;
-    read.limit = kLargestDocumentFile;
-    QFile input;
-    if (!input.open(stdin, QIODevice::ReadOnly)) {
-        read.error = FileReadError::Failed;
-        read.systemReason = input.errorString();
-        return read;
-    }
-    read.bytes = input.read(kLargestDocumentFile + 1);
-    if (read.bytes.size() > kLargestDocumentFile) {
-        read.bytes.clear();
-        read.error = FileReadError::TooLarge;
-    }
-    return read;
-}
-
-}  // namespace
 
 int runStatsCommand(const QStringList &args, QTextStream &out, QTextStream &err)
 {
@@ -42,7 +17,7 @@ int runStatsCommand(const QStringList &args, QTextStream &out, QTextStream &err)
     }
     const bool fromFile = args.size() == 1 && args.front() != QLatin1String("-");
     // The editor's limit: the figures are those of the text the editor would hold.
-    const FileReadResult read = fromFile ? readRegularFile(args.front(), kLargestDocumentFile) : readStandardInput();
+    const FileReadResult read = fromFile ? readRegularFile(args.front(), kLargestDocumentFile) : readStandardInput(kLargestDocumentFile);
     if (!read.ok()) {
         err << "penmoor-tool stats: cannot read " << (fromFile ? args.front() : QStringLiteral("standard input"))
             << ": " << read.reason() << '\n';

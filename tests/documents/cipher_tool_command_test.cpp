@@ -3,6 +3,7 @@
 #include "documents/document_codec.h"
 #include "documents/text_cipher.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -26,6 +27,7 @@ namespace {
 struct ToolRun {
     int exitCode = -1;
     QByteArray err;
+    QByteArray out;
 };
 
 // Runs the tool with the usual umask 022; standardInput, if given, is all the tool can read there.
@@ -39,7 +41,7 @@ ToolRun runTool(const QStringList &args, const std::optional<QByteArray> &standa
     process.closeWriteChannel();
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return {};
-    return {process.exitCode(), process.readAllStandardError()};
+    return {process.exitCode(), process.readAllStandardError(), process.readAllStandardOutput()};
 }
 
 mode_t modeOf(const QString &path)
@@ -303,4 +305,51 @@ TEST(CipherToolCommand, AsksOnATerminalWithoutShowingThePassword)
     EXPECT_EQ(interrupted.signal, SIGINT) << interrupted.shown.toStdString();
     EXPECT_TRUE(interrupted.echoAfter);
     EXPECT_FALSE(QFile::exists(output));
+}
+
+TEST(CipherToolCommand, DashStandsForStandardInputAndOutput)
+{
+    QTemporaryDir folder;
+    const QByteArray plain = GbkCodec::encode(u"第一章\r\n夜雨");
+    const QByteArray cipher = encryptText(plain, documentKey("pw"));
+    const QString plainFile = folder.filePath(QStringLiteral("稿.txt"));
+    const QString cipherFile = folder.filePath(QStringLiteral("稿.qmf"));
+    put(plainFile, plain);
+    put(cipherFile, cipher);
+    const QString dash = QStringLiteral("-");
+    const QString pw = QStringLiteral("pw");
+    const QString encrypt = QStringLiteral("encrypt");
+    const QString decrypt = QStringLiteral("decrypt");
+    const QString p = QStringLiteral("-p");
+    const QString written = folder.filePath(QStringLiteral("出.bin"));
+    const struct {
+        const char *name;
+        QStringList args;
+        std::optional<QByteArray> standardInput;
+        int exitCode;
+        QByteArray out;      // what standard output holds
+        QByteArray file;     // what the output file holds; empty: no file is written
+        QByteArray errPart;  // a part of the message on standard error; empty: no message
+    } cases[] = {
+        {"encrypt a pipe to a pipe", {encrypt, p, pw, dash, dash}, plain, 0, cipher, {}, {}},
+        {"decrypt a pipe to a file", {decrypt, p, pw, dash, written}, cipher, 0, {}, plain, {}},
+        {"decrypt a file to a pipe", {decrypt, p, pw, cipherFile, dash}, std::nullopt, 0, plain, {}, {}},
+        {"a file to a pipe, the password on standard input", {encrypt, plainFile, dash}, QByteArray("pw\n"), 0, cipher, {}, {}},
+        {"text and password cannot both come from standard input", {encrypt, dash, written},
+         QByteArray("pw\n") + plain, 2, {}, {}, "must be given with -p"},
+    };
+    for (const auto &c : cases) {
+        QFile::remove(written);
+        const ToolRun run = runTool(c.args, c.standardInput);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name << ' ' << run.err.toStdString();
+        EXPECT_EQ(run.out, c.out) << c.name;
+        if (c.file.isEmpty())
+            EXPECT_FALSE(QFile::exists(written)) << c.name;
+        else
+            EXPECT_EQ(contentOf(written), c.file) << c.name;
+        if (c.errPart.isEmpty())
+            EXPECT_TRUE(run.err.isEmpty()) << c.name << ' ' << run.err.toStdString();
+        else
+            EXPECT_TRUE(run.err.contains(c.errPart)) << c.name << ' ' << run.err.toStdString();
+    }
 }
