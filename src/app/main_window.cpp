@@ -4,6 +4,7 @@
 #include "app/main_window_layout.h"
 #include "app/start_menu.h"
 #include "platform/drawn_picture.h"
+#include "platform/stays_on_top.h"
 #include "settings/settings_page.h"
 #include "settings/status_tips.h"
 #include "statistics/word_count_window.h"
@@ -348,12 +349,7 @@ void MainWindow::setOpacity(int alpha)
 
 void MainWindow::setAlwaysOnTop(bool onTop)
 {
-    if (bool(windowFlags() & Qt::WindowStaysOnTopHint) != onTop) {
-        const bool visible = isVisible();
-        setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-        if (visible)
-            show();
-    }
+    setStaysOnTop(*this, onTop);
     wordCount_->setAlwaysOnTop(onTop);
 }
 

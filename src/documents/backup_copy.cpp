@@ -32,6 +32,13 @@ FileWriteResult writeBackupFile(const QString &path, const QByteArray &bytes, Ba
     return writeFileAtomically(path, bytes);
 }
 
+BackupResult resultOf(const QString &path, const FileWriteResult &written)
+{
+    if (!written.ok)
+        return {BackupOutcome::WriteFailed, path, written.error};
+    return {BackupOutcome::Written, path, {}};
+}
+
 // "第三章.txt" → "第三章" and ".txt".
 std::pair<QString, QString> splitExtension(const QString &fileName)
 {
@@ -179,10 +186,7 @@ BackupResult BackupCopy::write(const QString &title, const QByteArray &text) con
     const QString path = backupFilePath(title);
     if (!ensureBackupFolder())
         return folderProblem(path);
-    const FileWriteResult written = writeFileAtomically(path, text);
-    if (!written.ok)
-        return {BackupOutcome::WriteFailed, path, written.error};
-    return {BackupOutcome::Written, path, {}};
+    return resultOf(path, writeFileAtomically(path, text));
 }
 
 void BackupCopy::beginSession()
@@ -273,10 +277,7 @@ BackupResult BackupCopy::store(const Job &job)
         sessionOfFile_[job.fileName] = job.session;
         pruneGenerations(job.fileName);
     }
-    const FileWriteResult replaced = writeBackupFile(path, bytes, kind);
-    if (!replaced.ok)
-        return {BackupOutcome::WriteFailed, path, replaced.error};
-    return {BackupOutcome::Written, path, {}};
+    return resultOf(path, writeBackupFile(path, bytes, kind));
 }
 
 BackupResult BackupCopy::folderProblem(const QString &path) const
@@ -305,10 +306,7 @@ BackupResult BackupCopy::keepGeneration(const QString &fileName, const QByteArra
     for (int ordinal = 1; generation.isEmpty() || QFileInfo::exists(generation); ++ordinal)
         generation = folder.filePath(generationFileName(fileName, named, ordinal));
     // Written, not renamed: the older text stays in the backup file until its copy is whole.
-    const FileWriteResult kept = writeBackupFile(generation, *previous, kind);
-    if (!kept.ok)
-        return {BackupOutcome::WriteFailed, generation, kept.error};
-    return {BackupOutcome::Written, generation, {}};
+    return resultOf(generation, writeBackupFile(generation, *previous, kind));
 }
 
 void BackupCopy::pruneGenerations(const QString &fileName) const

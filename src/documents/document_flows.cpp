@@ -157,8 +157,7 @@ bool DocumentFlows::writeDocumentFile(const QString &path)
     // Overwriting the opened file writes it back as it was opened; a new place takes its format
     // from the name, so a path holding ".qmf" is encrypted.
     const bool overwriting = !session_.openedFilePath().isEmpty() && path == session_.openedFilePath();
-    const DocumentFormat current =
-        session_.openedFilePath().isEmpty() ? DocumentFormat::newDocument() : session_.openedFormat();
+    const DocumentFormat &current = session_.openedFormat();
     const DocumentFormat format = overwriting ? current : current.forSavingTo(path);
     if (format.encrypted)
         askDocumentPassword();

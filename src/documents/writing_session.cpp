@@ -24,6 +24,8 @@ QByteArray WritingSession::documentKey() const
 void WritingSession::forgetDocument()
 {
     openedFilePath_.clear();
+    openedFormat_ = DocumentFormat::newDocument();
+    openedTextInexact_ = false;
     documentOpened_ = false;
     password_.clear();
 }

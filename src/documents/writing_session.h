@@ -49,7 +49,7 @@ public:
     bool showingFarewell() const { return showingFarewell_; }
     void setShowingFarewell(bool showing) { showingFarewell_ = showing; }
 
-    // The document is closed: no file, no password, nothing read from disk.
+    // The document is closed: no file, no format of its own, no password, nothing read from disk.
     void forgetDocument();
 
 Q_SIGNALS:

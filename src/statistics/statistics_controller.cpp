@@ -42,8 +42,7 @@ void StatisticsController::updateStatistics()
     change.title = session_.title();
     change.pointsTotal = points_.value();
     change.autoBackup = choices_.choices().autoBackup;
-    // The format outlives the document it was read from; only an opened document has one.
-    if (!session_.openedFilePath().isEmpty() && session_.openedFormat().encrypted)
+    if (session_.openedFormat().encrypted)
         change.documentKey = session_.documentKey();
     change.farewellText = session_.showingFarewell();
     change.documentOpened = session_.documentOpened();

@@ -1,5 +1,7 @@
 #include "statistics/word_count_window.h"
 
+#include "platform/stays_on_top.h"
+
 #include <QEvent>
 #include <QPlainTextEdit>
 
@@ -27,12 +29,7 @@ void WordCountWindow::dockBeside(const QRect &mainGeometry)
 
 void WordCountWindow::setAlwaysOnTop(bool onTop)
 {
-    if (bool(windowFlags() & Qt::WindowStaysOnTopHint) == onTop)
-        return;
-    const bool visible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (visible)
-        show();
+    setStaysOnTop(*this, onTop);
 }
 
 void WordCountWindow::focusInEvent(QFocusEvent *event)
