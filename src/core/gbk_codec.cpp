@@ -7,6 +7,8 @@
 
 namespace {
 constexpr const char *kCodecName = "GB18030";
+// What the converter writes for a character it cannot encode (a lone surrogate).
+constexpr char kSubstituteByte = '\x1A';
 constexpr QByteArrayView kUtf8ByteOrderMark("\xEF\xBB\xBF");
 
 bool hasNonAsciiByte(QByteArrayView bytes)
@@ -41,7 +43,16 @@ bool holdsLongUtf8Sequence(QByteArrayView validUtf8)
 QByteArray GbkCodec::encode(QStringView text)
 {
     QStringEncoder encoder(kCodecName);
-    return encoder.encode(text);
+    // The converter holds back a high surrogate at the very end for a partner that never comes;
+    // it is written as the stand-in SUB, like a lone surrogate anywhere else.
+    qsizetype trailingHigh = 0;
+    while (trailingHigh < text.size() && QChar::isHighSurrogate(text.at(text.size() - 1 - trailingHigh).unicode()))
+        ++trailingHigh;
+    if (trailingHigh == 0)
+        return encoder.encode(text);
+    QByteArray bytes = encoder.encode(text.chopped(trailingHigh));
+    bytes.append(trailingHigh, kSubstituteByte);
+    return bytes;
 }
 
 QString GbkCodec::decode(QByteArrayView bytes)
@@ -75,6 +86,8 @@ QByteArray GbkCodec::untilZero(const QByteArray &bytes)
 
 QByteArrayView GbkCodec::untilZero(QByteArrayView bytes)
 {
+    if (bytes.isEmpty())
+        return bytes;
     const void *zero = std::memchr(bytes.data(), 0, size_t(bytes.size()));
     return zero ? bytes.first(static_cast<const char *>(zero) - bytes.data()) : bytes;
 }

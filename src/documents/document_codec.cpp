@@ -75,10 +75,19 @@ bool isGbkLead(unsigned char byte)
     return byte >= 0x81 && byte <= 0xFE;
 }
 
-// How code-page-936 bytes fall into characters: where a lone 0x80 stands for the euro sign, and
-// whether some byte is no character at all (the decoder would show a stand-in for it).
+constexpr char16_t kReplacementCharacter = u'\uFFFD';
+
+// A byte that is a character of its own outside the general decoder: a lone 0x80 is the euro
+// sign, and a byte that is no character at all shows as the replacement character.
+struct SingleByteCharacter {
+    qsizetype position;
+    char16_t character;
+};
+
+// How code-page-936 bytes fall into characters: the bytes that stand alone, and whether some
+// byte is no character at all.
 struct GbkLayout {
-    std::vector<qsizetype> euroSigns;
+    std::vector<SingleByteCharacter> singles;
     bool undecodable = false;
 };
 
@@ -95,7 +104,7 @@ GbkLayout layOutGbk(QByteArrayView bytes)
             continue;
         }
         if (lead == 0x80) {
-            layout.euroSigns.push_back(i++);
+            layout.singles.push_back({i++, kEuroSign});
             continue;
         }
         const unsigned char next = i + 1 < size ? data[i + 1] : 0;
@@ -112,9 +121,10 @@ GbkLayout layOutGbk(QByteArrayView bytes)
             i += 2;
             continue;
         }
-        // 0xFF, a lead byte at the end, or one whose partner is no trail byte.
+        // 0xFF, a lead byte at the end, or one whose partner is no trail byte. Left to the
+        // general decoder, a cut-off sequence at the very end would vanish without a stand-in.
         layout.undecodable = true;
-        ++i;
+        layout.singles.push_back({i++, kReplacementCharacter});
     }
     return layout;
 }
@@ -125,11 +135,11 @@ QString decodeGbk(QByteArrayView bytes, bool &undecodable)
     QStringDecoder decoder("GB18030", kDecoderFlags);
     QString text;
     qsizetype begin = 0;
-    // The lone 0x80 bytes stand between characters, so the pieces around them decode on their own.
-    for (const qsizetype euro : layout.euroSigns) {
-        text += decoder.decode(bytes.sliced(begin, euro - begin));
-        text += QChar(kEuroSign);
-        begin = euro + 1;
+    // The single bytes stand between characters, so the pieces around them decode on their own.
+    for (const SingleByteCharacter &single : layout.singles) {
+        text += decoder.decode(bytes.sliced(begin, single.position - begin));
+        text += QChar(single.character);
+        begin = single.position + 1;
     }
     text += decoder.decode(bytes.sliced(begin));
     undecodable = layout.undecodable || decoder.hasError();

@@ -16,6 +16,26 @@ TEST(GbkCodec, EncodesGbkCharactersAsTwoBytesAndOthersAsFour)
     EXPECT_TRUE(GbkCodec::fitsGbk(u"中文abc，"));
 }
 
+// A lone surrogate (pasted from a broken text) is written as SUB wherever it stands; at the very
+// end the converter would otherwise keep it back and write nothing for it.
+TEST(GbkCodec, WritesALoneSurrogateAsSubEvenAtTheEnd)
+{
+    const QChar high(char16_t(0xD83D));
+    const QChar low(char16_t(0xDE00));
+    const struct {
+        QString text;
+        QByteArray bytes;
+    } cases[] = {
+        {QString(u'a') + high + u'b', QByteArray("a\x1A" "b")},
+        {QString(u'a') + low, QByteArray("a\x1A")},
+        {QString(u'a') + high, QByteArray("a\x1A")},
+        {QString(high) + high, QByteArray("\x1A\x1A")},
+        {QString(u'\u4E2D') + high + low, QByteArray::fromHex("d6d0 9439fc36")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(GbkCodec::encode(c.text).toHex(), c.bytes.toHex()) << c.text.size();
+}
+
 TEST(GbkCodec, UntilZeroCutsAtTheFirstZeroByte)
 {
     EXPECT_EQ(GbkCodec::untilZero(QByteArray("ab\0cd", 5)), QByteArray("ab"));

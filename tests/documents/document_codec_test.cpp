@@ -80,7 +80,7 @@ TEST(DocumentCodec, TextStopsAtTheFirstZeroByteAndSaysSo)
 }
 
 // Code page 936's own euro sign is the lone byte 0x80. Bytes that are no character are shown as
-// the decoder can, and the document says the editor does not hold the file's exact text.
+// stand-ins, and the document says the editor does not hold the file's exact text.
 TEST(DocumentCodec, SaysWhenTheTextIsNotTheFilesExactText)
 {
     const struct {
@@ -93,10 +93,12 @@ TEST(DocumentCodec, SaysWhenTheTextIsNotTheFilesExactText)
         {"a lone 0x80 is the euro sign", QByteArray("5\x80" " a\x80"), QStringLiteral("5\u20AC a\u20AC"), true},
         {"0x80 as the second byte of a pair", QByteArray::fromHex("8180"), GbkCodec::decode(QByteArray::fromHex("8180")), true},
         {"a GB18030 four-byte code", QByteArray::fromHex("d0a69439fc36"), QStringLiteral("笑😀"), true},
-        {"a lead byte at the end", QByteArray("ab\x81"), QString(), false},
-        {"a lead byte before a blank", QByteArray("a\x81" " b"), QString(), false},
-        {"the byte 0xFF", QByteArray("a\xFF" "b"), QString(), false},
-        {"a four-byte code cut short", QByteArray::fromHex("61 8130"), QString(), false},
+        // Each byte that is no character shows as one stand-in, also a sequence cut off at the end.
+        {"a lead byte at the end", QByteArray("ab\x81"), QStringLiteral("ab\uFFFD"), false},
+        {"a lead byte before a blank", QByteArray("a\x81" " b"), QStringLiteral("a\uFFFD b"), false},
+        {"the byte 0xFF", QByteArray("a\xFF" "b"), QStringLiteral("a\uFFFDb"), false},
+        {"a four-byte code cut short", QByteArray::fromHex("61 8130"), QStringLiteral("a\uFFFD0"), false},
+        {"a four-byte code cut short at the end", QByteArray::fromHex("65 ce 33 93"), QStringLiteral("e\uFFFD3\uFFFD"), false},
         // GB18030 reads A2 E3 as the euro sign, which would be written back as 0x80.
         {"A2 E3", QByteArray::fromHex("a2e3"), QStringLiteral("\u20AC"), false},
         {"a byte that is no UTF-8 after a byte-order mark", QByteArray::fromHex("efbbbf61ff62"), QString(), false},
