@@ -1,8 +1,9 @@
 // The editor's text-changed handling on manuscripts of realistic size: the single-pass counts
-// against the regular-expression reference, the whole handling as a keystroke pays for it, and the
-// backup write that runs beside it.
+// against the regular-expression reference, the handling as a keystroke pays for it, and the backup
+// write that runs when typing pauses.
 #include "core/system_clock.h"
 #include "documents/backup_copy.h"
+#include "statistics/paragraph_figures.h"
 #include "statistics/text_change_handler.h"
 #include "statistics/text_statistics.h"
 #include "statistics/word_count_text.h"
@@ -35,27 +36,38 @@ void ReferenceFigures(benchmark::State &state)
 }
 BENCHMARK(ReferenceFigures)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
-// One keystroke: a character appended to the manuscript, then the whole handling with the backup
-// switched on and the daily marks due (setting.ini read, and written on the first run).
+// One keystroke: a character appended to the last paragraph of the manuscript, the kept figures
+// brought up to date, then the handling with the backup switched on and the daily marks due
+// (setting.ini looked at, and written on the first run).
 void TextChangeHandling(benchmark::State &state)
 {
     QTemporaryDir folder;
     SystemClock clock;
     TextChangeHandler handler(AppPaths{folder.path(), folder.path(), {}}, clock);
+    const QString text = manuscript(state.range(0));
+    ParagraphFigures figures;
+    figures.reset(text);
+    QString lastParagraph = text.mid(text.lastIndexOf(u'\n') + 1);
     TextChange change;
-    change.editorText = manuscript(state.range(0));
-    change.title = QStringLiteral("第一章 雨夜");
     change.autoBackup = true;
     for (auto _ : state) {
-        state.PauseTiming();
-        change.editorText += u'字';
-        state.ResumeTiming();
+        lastParagraph += u'字';
+        figures.replace(figures.paragraphCount() - 1, 1, {lastParagraph});
+        change.figures = figures.totals();
         benchmark::DoNotOptimize(handler.handle(change));
     }
-    if (!handler.backup().flush().ok())
-        state.SkipWithError("backup failed");
 }
-BENCHMARK(TextChangeHandling)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(TextChangeHandling)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+
+// The bytes of a backup: the editor's text as GBK with CR LF line breaks.
+void BackupBytes(benchmark::State &state)
+{
+    const QString text = manuscript(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BackupCopy::systemBytes(text));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BackupBytes)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 // What the background writer does per write: encode to GBK with CR LF and replace the file
 // durably. Off the keystroke path; writes that fall behind are coalesced to the latest text.

@@ -164,6 +164,8 @@ void Application::wireStatistics()
 {
     StatisticsController *statistics = statistics_.get();
     connect(window_->editor, &QPlainTextEdit::textChanged, statistics, &StatisticsController::updateStatistics);
+    // A saved document's backup is written at once, not when typing pauses.
+    connect(documents_.get(), &DocumentFlows::documentWritten, statistics, &StatisticsController::writeBackupNow);
     connect(window_->settingsPage->recoveryButton, &QPushButton::clicked, statistics,
             &StatisticsController::openBackupFolder);
 }
@@ -325,7 +327,7 @@ void Application::shutDown()
     if (session_.isDiary())
         writing_->restoreAfterDiary();
     // The backup holds the text of an unsaved document; it is on disk before the process ends.
-    statistics_->handler().backup().flush();
+    statistics_->flushBackup();
     setFileAttributes(settingsFilePath(), FileAttributes::ReadOnlyHiddenSystem);
     if (trayIcon_) {
         trayIcon_->hide();

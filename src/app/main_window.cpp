@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include "statistics/document_figures.h"
+
 #include "app/editor_text.h"
 #include "app/main_window_layout.h"
 #include "app/start_menu.h"
@@ -7,6 +9,7 @@
 #include "platform/stays_on_top.h"
 #include "settings/settings_page.h"
 #include "settings/status_tips.h"
+#include "statistics/document_figures.h"
 #include "statistics/word_count_window.h"
 
 #include <QCloseEvent>
@@ -147,6 +150,7 @@ void MainWindow::buildFrame()
     editor->setFrameShape(QFrame::NoFrame);
     // A little air between the window's edge and the text.
     editor->document()->setDocumentMargin(12);
+    editorFigures_ = new DocumentFigures(*editor->document(), this);
     QFont editorFont = editor->font();
     editorFont.setPointSize(16);
     editor->setFont(editorFont);
@@ -377,12 +381,19 @@ void MainWindow::setEditorFontSize(int points)
 
 void MainWindow::showCountStatus(const QString &text)
 {
-    statusFields[0]->setText(text);
+    // Most keystrokes leave the count as it was (a letter counts half): no repaint for those.
+    if (statusFields[0]->text() != text)
+        statusFields[0]->setText(text);
 }
 
 void MainWindow::showDetailedCounts(const QString &text)
 {
-    wordCount_->counts->setPlainText(text);
+    wordCount_->showCounts(text);
+}
+
+TextFigures MainWindow::editorFigures() const
+{
+    return editorFigures_->totals();
 }
 
 void MainWindow::showWritingTime(const QString &text)

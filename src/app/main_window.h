@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+class DocumentFigures;
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -75,6 +77,7 @@ public:
     void setTitle(const QString &title) override;
     void setTitleHint(const QString &hint) override;
     QString editorText() const override;
+    TextFigures editorFigures() const override;
     void setEditorText(const QString &text) override;
     void moveCaretToEnd() override;
     void focusEditor() override;
@@ -133,4 +136,5 @@ private:
     bool statusBarHidden_ = false;
     std::optional<FrameDrag> drag_;
     std::unique_ptr<WordCountWindow> wordCount_;
+    DocumentFigures *editorFigures_ = nullptr;
 };

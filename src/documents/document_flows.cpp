@@ -166,6 +166,7 @@ bool DocumentFlows::writeDocumentFile(const QString &path)
         context_.prompter.inform(kCaption, result.message() + QStringLiteral("\r\n") + unsavedTextHint());
         return false;
     }
+    Q_EMIT documentWritten();
     return true;
 }
 

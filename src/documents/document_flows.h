@@ -62,6 +62,8 @@ public:
 Q_SIGNALS:
     // A .wav file was chosen, dropped or named on the command line: the playback panel takes it.
     void wavOpened(const QString &path);
+    // The editor's text was written to a document file.
+    void documentWritten();
 
 public:
 

@@ -29,3 +29,16 @@ void WritingSession::forgetDocument()
     documentOpened_ = false;
     password_.clear();
 }
+
+void WritingSession::setTitle(const QString &title)
+{
+    title_ = title;
+    Q_EMIT titleChanged();
+}
+
+void WritingSession::setShowingFarewell(bool showing)
+{
+    if (showing && !showingFarewell_)
+        Q_EMIT farewellStarting();
+    showingFarewell_ = showing;
+}

@@ -23,7 +23,7 @@ public:
     void setMode(SessionMode mode);
 
     const QString &title() const { return title_; }
-    void setTitle(const QString &title) { title_ = title; }
+    void setTitle(const QString &title);
 
     // The file the editor's text came from and is saved back to; empty for a new document.
     const QString &openedFilePath() const { return openedFilePath_; }
@@ -47,13 +47,17 @@ public:
     // True while the end of writing puts its farewell line into the editor: that text is not
     // the writer's, so the backup keeps the last one.
     bool showingFarewell() const { return showingFarewell_; }
-    void setShowingFarewell(bool showing) { showingFarewell_ = showing; }
+    void setShowingFarewell(bool showing);
 
     // The document is closed: no file, no format of its own, no password, nothing read from disk.
     void forgetDocument();
 
 Q_SIGNALS:
     void modeChanged(SessionMode mode);
+    // Emitted whenever the title is set, before the editor shows the text written under it.
+    void titleChanged();
+    // The end of writing is about to put its farewell line into the editor.
+    void farewellStarting();
 
 private:
     SessionMode mode_ = SessionMode::Idle;

@@ -1,6 +1,7 @@
 #include "statistics/statistics_controller.h"
 
 #include "core/app_context.h"
+#include "core/clock.h"
 #include "core/program_caption.h"
 #include "core/prompter.h"
 #include "core/url_opener.h"
@@ -21,52 +22,72 @@ StatisticsController::StatisticsController(AppContext &context, const WritingSes
     , view_(view)
     , urls_(context.urls)
     , prompter_(context.prompter)
+    , clock_(context.clock)
     , handler_(context.paths, context.clock)
+    , backup_(context.paths.programDir, [&view] { return view.editorText(); })
 {
+    // The title, the mode and the farewell line change before the editor's text does: the text
+    // the backup is due for is still there to be written under its own title.
+    connect(&session_, &WritingSession::titleChanged, this, &StatisticsController::writeBackupNow);
+    connect(&session_, &WritingSession::farewellStarting, this, &StatisticsController::writeBackupNow);
     // Whatever comes after the end of a session (a dropped document brings its text before
     // writing mode begins) is the next session's, whose first backup of a title keeps the text
     // the last one left there.
     connect(&session_, &WritingSession::modeChanged, this, [this](SessionMode mode) {
         if (mode == SessionMode::Idle)
-            handler_.backup().beginSession();
+            backup_.beginSession();
+        else
+            backup_.writeNow();
     });
     // The backup is written on a thread of its own; what went wrong is shown on this one.
-    connect(&handler_.backup(), &BackupCopy::problemFound, this, &StatisticsController::showBackupProblem,
+    connect(&backup_.copy(), &BackupCopy::problemFound, this, &StatisticsController::showBackupProblem,
             Qt::QueuedConnection);
 }
 
 void StatisticsController::updateStatistics()
 {
     TextChange change;
-    change.editorText = view_.editorText();
-    change.title = session_.title();
+    change.figures = view_.editorFigures();
     change.pointsTotal = points_.value();
     change.autoBackup = choices_.choices().autoBackup;
-    if (session_.openedFormat().encrypted)
-        change.documentKey = session_.documentKey();
     change.farewellText = session_.showingFarewell();
     change.documentOpened = session_.documentOpened();
     const TextChangeOutcome outcome = handler_.handle(change);
+    if (outcome.backupDue) {
+        BackupSubject subject{session_.title(), clock_.now(), std::nullopt};
+        if (session_.openedFormat().encrypted)
+            subject.documentKey = session_.documentKey();
+        backup_.noteChange(std::move(subject));
+    }
     view_.showCountStatus(outcome.statusText);
     QString windowText = outcome.windowText;
     windowText.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     view_.showDetailedCounts(windowText);
 }
 
+BackupResult StatisticsController::flushBackup()
+{
+    return backup_.flush();
+}
+
+void StatisticsController::writeBackupNow()
+{
+    backup_.writeNow();
+}
+
 void StatisticsController::openBackupFolder()
 {
-    BackupCopy &backup = handler_.backup();
-    backup.ensureBackupFolder();
-    urls_.open(QUrl::fromLocalFile(backup.backupFolderPath()));
+    backup().ensureBackupFolder();
+    urls_.open(QUrl::fromLocalFile(backup().backupFolderPath()));
 }
 
 void StatisticsController::showBackupProblem()
 {
-    const std::optional<BackupResult> problem = handler_.backup().takeProblem();
+    const std::optional<BackupResult> problem = backup().takeProblem();
     if (!problem)
         return;
     view_.showBackupProblem(backupProblemStatus(*problem));
-    prompter_.inform(kProgramCaption, backupProblemMessage(handler_.backup().backupFolderPath(), *problem));
+    prompter_.inform(kProgramCaption, backupProblemMessage(backup().backupFolderPath(), *problem));
 }
 
 QString StatisticsController::backupProblemStatus(const BackupResult &problem)

@@ -21,6 +21,29 @@ WordCountWindow::WordCountWindow(QWidget *mainWindow)
     counts->installEventFilter(this);
 }
 
+void WordCountWindow::showCounts(const QString &text)
+{
+    latest_ = text;
+    latestApplied_ = false;
+    if (isVisible())
+        applyLatest();
+}
+
+void WordCountWindow::applyLatest()
+{
+    if (latestApplied_)
+        return;
+    if (counts->toPlainText() != latest_)
+        counts->setPlainText(latest_);
+    latestApplied_ = true;
+}
+
+void WordCountWindow::showEvent(QShowEvent *event)
+{
+    applyLatest();
+    QWidget::showEvent(event);
+}
+
 void WordCountWindow::dockBeside(const QRect &mainGeometry)
 {
     // The window's frame, where the system draws one, counts toward its height.

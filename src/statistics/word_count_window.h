@@ -15,14 +15,23 @@ public:
 
     QPlainTextEdit *counts;  // 高级字数统计
 
+    // The counts to show. A hidden window keeps only the latest and shows it when it is shown:
+    // typing never pays for a window nobody sees.
+    void showCounts(const QString &text);
+
     // Right of the main window, bottom edges level; the size stays.
     void dockBeside(const QRect &mainGeometry);
     void setAlwaysOnTop(bool onTop);
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void applyLatest();
+
     QWidget *mainWindow_;
+    QString latest_;
+    bool latestApplied_ = true;
 };

@@ -271,7 +271,7 @@ TEST(StartUp, ADamagedOrForeignSettingsFileKeepsTheBackupOnAndIsStoredInGbk)
         run.window().titleField->setText(QStringLiteral("草稿"));
         QTest::mouseClick(run.window().startButton, Qt::LeftButton);
         typeText(run.window().editor, QStringLiteral("第一句"));
-        run.app->statisticsController().handler().backup().flush();
+        run.app->statisticsController().flushBackup();
         const QString backup = ctx.programFile(QStringLiteral("备份/草稿.txt"));
         EXPECT_EQ(QFileInfo::exists(backup), c.backupOn) << c.name;
         // Cancelling the save at exit goes back to the text; the system's request ends the run.
@@ -459,7 +459,7 @@ TEST(StartUp, ACommandLineFileThatCannotBeReadIsReportedAndTheBackupKept)
         EXPECT_FALSE(run.window().editor->isEnabled());
         EXPECT_EQ(run.window().editor->toPlainText(), WritingMode::welcomeText());
         EXPECT_TRUE(run.app->session().openedFilePath().isEmpty());
-        run.app->statisticsController().handler().backup().flush();
+        run.app->statisticsController().flushBackup();
         EXPECT_EQ(readWholeFile(backup), lastRun);
         EXPECT_EQ(QDir(ctx.programFile(QStringLiteral("备份"))).entryList(QDir::Files), QStringList{QStringLiteral("第一章.txt")});
         ctx.prompter().clear();

@@ -4,6 +4,7 @@
 #include "settings/setting_keys.h"
 #include "settings/settings.h"
 #include "settings/settings_page.h"
+#include "statistics/word_count_window.h"
 
 #include <QDir>
 #include <QProcess>
@@ -44,7 +45,14 @@ TEST_F(StatisticsTest, EveryChangeOfTheEditorUpdatesTheStatusBarAndTheWordCountW
     w().editor->moveCursor(QTextCursor::End);
     typeText(w().editor, QStringLiteral("，文abc"));
     EXPECT_EQ(w().statusFields[0]->text(), QStringLiteral("当前字数：  4"));
-    EXPECT_TRUE(run.app->wordCountWindow().counts->toPlainText().startsWith(QStringLiteral("字数统计\n汉字数量：3\n")));
+    // The hidden word-count window shows the latest counts once it is shown, and follows while shown.
+    QPlainTextEdit *counts = run.app->wordCountWindow().counts;
+    EXPECT_EQ(counts->toPlainText(), WordCountWindow::kInitialText);
+    QTest::mousePress(w().statusFields[1], Qt::LeftButton);
+    ASSERT_TRUE(run.app->wordCountWindow().isVisible());
+    EXPECT_TRUE(counts->toPlainText().startsWith(QStringLiteral("字数统计\n汉字数量：3\n")));
+    typeText(w().editor, QStringLiteral("字"));
+    EXPECT_TRUE(counts->toPlainText().startsWith(QStringLiteral("字数统计\n汉字数量：4\n")));
 }
 
 TEST_F(StatisticsTest, TheRecoveryButtonOpensTheBackupFolder)
@@ -72,6 +80,7 @@ TEST_F(StatisticsTest, TheToolPrintsWhatTheWindowShowsForTheSameText)
     const QString text = QStringLiteral("第一章 归来\n　　他说：“走吧，Tom！”时间是 9:30。\n\n全角ＡＢＣ１２３\t结束😀");
     QTest::mouseClick(w().startButton, Qt::LeftButton);
     w().editor->setPlainText(text);
+    run.app->wordCountWindow().show();
     const QString window = run.app->wordCountWindow().counts->toPlainText();
 
     const QString file = ctx.programFile(QStringLiteral("same.txt"));

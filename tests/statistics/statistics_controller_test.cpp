@@ -46,11 +46,11 @@ protected:
         choices.autoBackup = on;
         model.setChoices(choices);
     }
-    BackupCopy &backup() { return controller.handler().backup(); }
+    BackupCopy &backup() { return controller.backup(); }
     // The backup of a title once every scheduled write is done.
     std::optional<QByteArray> backedUp(const QString &title)
     {
-        backup().flush();
+        controller.flushBackup();
         return readWholeFile(backup().backupFilePath(title));
     }
     QString backupFolder() const { return ctx.programFile(QStringLiteral("备份")); }
@@ -109,7 +109,7 @@ TEST_F(StatisticsControllerTest, TheBackupFollowsTheSwitchAsItStandsAtEachChange
     session.setTitle(QStringLiteral("第一章"));
     setAutoBackup(false);
     change(QStringLiteral("第一章\n风"));
-    backup().flush();
+    controller.flushBackup();
     EXPECT_FALSE(QDir(backupFolder()).exists());
 
     setAutoBackup(true);
@@ -189,12 +189,12 @@ public:
             changed();
         }
     }
-    BackupCopy &backup() { return statistics.handler().backup(); }
+    BackupCopy &backup() { return statistics.backup(); }
     QDir backupFolder() { return QDir(backup().backupFolderPath()); }
     // Every file of the backup folder by name, once every scheduled write is done.
     std::map<QString, QByteArray> backupFiles()
     {
-        backup().flush();
+        statistics.flushBackup();
         std::map<QString, QByteArray> files;
         for (const QString &name : backupFolder().entryList(QDir::Files))
             files[name] = readWholeFile(backupFolder().filePath(name)).value_or("<unreadable>");
@@ -343,7 +343,7 @@ TEST(BackupSessions, AnEncryptedDocumentIsBackedUpEncryptedWithItsKeyAndAPlainOn
             run.rig.prompter().script(PromptAnswer::Ok);
             run.rig.writingMode.clearEditing();
             // Not a trace of the cleared document is left.
-            run.backup().flush();
+            run.statistics.flushBackup();
             ASSERT_TRUE(QFile::remove(run.backup().backupFilePath(QStringLiteral("稿"), BackupKind::Encrypted)));
             run.rig.startNew(QStringLiteral("稿"), QString());
             break;
@@ -438,7 +438,7 @@ TEST(BackupSessions, AFailingBackupIsToldOnceASessionAndWritingGoesOn)
         };
         // What the controller learns once the writer has tried.
         const auto settle = [&run] {
-            run.backup().flush();
+            run.statistics.flushBackup();
             QCoreApplication::processEvents();
         };
         {

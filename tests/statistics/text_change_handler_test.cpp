@@ -17,32 +17,24 @@ namespace {
 TextChange change(const QString &text, bool autoBackup = true)
 {
     TextChange c;
-    c.editorText = text;
-    c.title = QStringLiteral("第一章");
+    c.figures = TextStatistics::countFigures(text);
     c.autoBackup = autoBackup;
     return c;
 }
 
 }  // namespace
 
-TEST(TextChangeHandler, ShowsTheCountsAndBacksUpEachChange)
+TEST(TextChangeHandler, ShowsTheCountsAndAsksForTheBackupOfEachChange)
 {
     TestContext test;
     TextChangeHandler handler(test.context().paths, test.clock());
-    const QString path = handler.backup().backupFilePath(QStringLiteral("第一章"));
-
     const TextChangeOutcome first = handler.handle(change(QStringLiteral("第一章\n")));
-    handler.backup().flush();
     EXPECT_EQ(first.statusText, QStringLiteral("当前字数：  3"));
     EXPECT_TRUE(first.windowText.startsWith(QStringLiteral("字数统计\r\n汉字数量：3\r\n")));
-    EXPECT_EQ(readWholeFile(path), GbkCodec::encode(QStringLiteral("第一章\r\n")));
-
-    // One typed character rewrites the file with the whole text.
+    EXPECT_TRUE(first.backupDue);
     const TextChangeOutcome second = handler.handle(change(QStringLiteral("第一章\n雨")));
-    EXPECT_TRUE(second.backupScheduled);
-    handler.backup().flush();
-    EXPECT_EQ(readWholeFile(path), GbkCodec::encode(QStringLiteral("第一章\r\n雨")));
     EXPECT_EQ(second.statusText, QStringLiteral("当前字数：  4"));
+    EXPECT_TRUE(second.backupDue);
 }
 
 TEST(TextChangeHandler, TheGateHidesTheDetailsBelowZeroPoints)
@@ -55,29 +47,19 @@ TEST(TextChangeHandler, TheGateHidesTheDetailsBelowZeroPoints)
     EXPECT_EQ(gated.windowText, QStringLiteral("您需要积分达到0点才能有资格使用详细的文字统计"));
     EXPECT_EQ(gated.statusText, QStringLiteral("当前字数：  1"));
     c.pointsTotal = 0;
-    EXPECT_EQ(handler.handle(c).windowText, WordCountText::windowText(TextStatistics::countFigures(c.editorText), 0));
+    EXPECT_EQ(handler.handle(c).windowText, WordCountText::windowText(c.figures, 0));
 }
 
-TEST(TextChangeHandler, TheFarewellTextNeverReachesTheBackup)
+// The farewell line is not the writer's text, and with the switch off nothing is backed up;
+// neither touches a file.
+TEST(TextChangeHandler, NoBackupForTheFarewellLineOrWithTheSwitchOff)
 {
     TestContext test;
     TextChangeHandler handler(test.context().paths, test.clock());
-    handler.handle(change(QStringLiteral("写完的稿子")));
     TextChange farewell = change(QStringLiteral("感谢您的使用"));
     farewell.farewellText = true;
-    EXPECT_FALSE(handler.handle(farewell).backupScheduled);
-    handler.backup().flush();
-    EXPECT_EQ(readWholeFile(handler.backup().backupFilePath(QStringLiteral("第一章"))),
-              GbkCodec::encode(QStringLiteral("写完的稿子")));
-}
-
-TEST(TextChangeHandler, WithTheSwitchOffNoFileIsTouched)
-{
-    TestContext test;
-    TextChangeHandler handler(test.context().paths, test.clock());
-    const TextChangeOutcome outcome = handler.handle(change(QStringLiteral("短文"), false));
-    handler.backup().flush();
-    EXPECT_FALSE(outcome.backupScheduled);
+    EXPECT_FALSE(handler.handle(farewell).backupDue);
+    EXPECT_FALSE(handler.handle(change(QStringLiteral("短文"), false)).backupDue);
     EXPECT_TRUE(QDir(test.programDir()).isEmpty());
 }
 

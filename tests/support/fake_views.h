@@ -151,6 +151,7 @@ public:
 class FakeStatisticsView : public StatisticsView {
 public:
     QString editorText() const override { return text; }
+    TextFigures editorFigures() const override { return TextStatistics::countFigures(text); }
     void showCountStatus(const QString &shown) override { countStatus = shown; }
     void showDetailedCounts(const QString &shown) override { detailedCounts = shown; }
     void showWritingTime(const QString &shown) override { writingTime = shown; }

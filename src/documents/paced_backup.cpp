@@ -1,0 +1,44 @@
+#include "documents/paced_backup.h"
+
+PacedBackup::PacedBackup(QString programDir, std::function<QString()> editorText)
+    : copy_(std::move(programDir))
+    , editorText_(std::move(editorText))
+{
+    quiet_.setSingleShot(true);
+    quiet_.setInterval(kQuietMs);
+    longest_.setSingleShot(true);
+    longest_.setInterval(kLongestMs);
+    connect(&quiet_, &QTimer::timeout, this, &PacedBackup::writeNow);
+    connect(&longest_, &QTimer::timeout, this, &PacedBackup::writeNow);
+}
+
+void PacedBackup::noteChange(BackupSubject subject)
+{
+    due_ = std::move(subject);
+    quiet_.start();
+    if (!longest_.isActive())
+        longest_.start();
+}
+
+void PacedBackup::writeNow()
+{
+    quiet_.stop();
+    longest_.stop();
+    if (!due_)
+        return;
+    BackupSubject subject = std::move(*due_);
+    due_.reset();
+    copy_.schedule(BackupRequest{subject.title, editorText_(), subject.changedAt, subject.documentKey});
+}
+
+BackupResult PacedBackup::flush()
+{
+    writeNow();
+    return copy_.flush();
+}
+
+void PacedBackup::beginSession()
+{
+    writeNow();
+    copy_.beginSession();
+}
