@@ -47,11 +47,13 @@ void TextChangeHandling(benchmark::State &state)
     const QString text = manuscript(state.range(0));
     ParagraphFigures figures;
     figures.reset(text);
-    QString lastParagraph = text.mid(text.lastIndexOf(u'\n') + 1);
+    const QString lastParagraphLoaded = text.mid(text.lastIndexOf(u'\n') + 1);
+    QString lastParagraph = lastParagraphLoaded;
     TextChange change;
     change.autoBackup = true;
     for (auto _ : state) {
-        lastParagraph += u'字';
+        // A paragraph grows by a sentence or so, then the writer starts the next one.
+        lastParagraph = lastParagraph.size() < lastParagraphLoaded.size() + 100 ? lastParagraph + u'字' : lastParagraphLoaded;
         figures.replace(figures.paragraphCount() - 1, 1, {lastParagraph});
         change.figures = figures.totals();
         benchmark::DoNotOptimize(handler.handle(change));

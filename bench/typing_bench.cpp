@@ -1,5 +1,8 @@
-// Typing into the real editor holding a long manuscript: each keystroke pays for the whole
-// text-changed handling (reading the editor, counts, word-count window, backup hand-over, marks).
+// Typing into a real editor holding a long manuscript, as a writer feels it: the process's CPU per
+// key, all its threads and the work deferred to when typing pauses included, for Penmoor's window
+// and for a bare QPlainTextEdit in the same run. Each round types what the end-to-end harness
+// types (200 letters, then 20 times Return and 9 letters) as key events through the event loop,
+// then lets the program go quiet for two seconds (the paced backup writes in that time).
 #include "app/application.h"
 #include "app/main_window.h"
 #include "bench_manuscript.h"
@@ -14,8 +17,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <ctime>
+#include <map>
 
 namespace {
 
@@ -34,7 +43,87 @@ public:
     void open(const QUrl &) override {}
 };
 
-void TypeIntoEditor(benchmark::State &state)
+constexpr int kLetters = 200;
+constexpr int kReturns = 20;
+constexpr int kLettersAfterReturn = 9;
+constexpr int kKeys = kLetters + kReturns * (1 + kLettersAfterReturn);
+constexpr int kQuietAfterMs = 2000;
+
+double processCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// Lets the event loop run, sleeping, for the given time.
+void idle(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void pressKey(QWidget *editor, Qt::Key key)
+{
+    QTest::keyClick(editor, key, Qt::NoModifier);
+    QCoreApplication::processEvents();
+}
+
+// One round of typing at the end of the text; CPU seconds per key, the quiet time after it
+// included.
+double typeOneRound(QPlainTextEdit *editor)
+{
+    editor->moveCursor(QTextCursor::End);
+    const double start = processCpuSeconds();
+    for (int i = 0; i < kLetters; ++i)
+        pressKey(editor, Qt::Key(Qt::Key_A + i % 26));
+    for (int r = 0; r < kReturns; ++r) {
+        pressKey(editor, Qt::Key_Return);
+        for (int i = 0; i < kLettersAfterReturn; ++i)
+            pressKey(editor, Qt::Key(Qt::Key_A + i));
+    }
+    idle(kQuietAfterMs);
+    return (processCpuSeconds() - start) / kKeys;
+}
+
+// Milliseconds of CPU per key by editor and size, for the ratio printed at the end.
+std::map<std::pair<QString, qint64>, double> &results()
+{
+    static std::map<std::pair<QString, qint64>, double> table;
+    return table;
+}
+
+void measure(benchmark::State &state, const QString &name, QPlainTextEdit *editor)
+{
+    editor->setPlainText(manuscript(state.range(0)));
+    idle(kQuietAfterMs);  // the loaded text's layout and backup settle first
+    // The idle cost of the quiet time is subtracted, as the end-to-end harness does.
+    const double idleStart = processCpuSeconds();
+    idle(kQuietAfterMs);
+    const double idlePerKey = (processCpuSeconds() - idleStart) / kKeys;
+    double total = 0;
+    for (auto _ : state) {
+        const double perKey = typeOneRound(editor) - idlePerKey;
+        state.SetIterationTime(perKey);
+        total += perKey;
+    }
+    results()[{name, state.range(0)}] = total / double(state.iterations()) * 1000.0;
+}
+
+// The floor of the end-to-end harness: a bare editor with its font.
+void TypeIntoBareEditor(benchmark::State &state)
+{
+    QPlainTextEdit editor;
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    font.setPointSize(qEnvironmentVariableIntValue("BARE_POINTS") > 0 ? qEnvironmentVariableIntValue("BARE_POINTS") : 12);
+    editor.setFont(font);
+    editor.resize(1000, 750);
+    editor.show();
+    measure(state, QStringLiteral("bare"), &editor);
+}
+
+void TypeIntoPenmoor(benchmark::State &state)
 {
     QTemporaryDir folder;
     SystemClock clock;
@@ -50,17 +139,34 @@ void TypeIntoEditor(benchmark::State &state)
     app.startUp();
     app.window().show();
     app.window().startButton->click();
-    QPlainTextEdit *editor = app.window().editor;
-    editor->setPlainText(manuscript(state.range(0)));
-    editor->moveCursor(QTextCursor::End);
-
-    for (auto _ : state) {
-        editor->textCursor().insertText(QStringLiteral("字"));
-    }
-    state.SetItemsProcessed(state.iterations());
+    measure(state, QStringLiteral("penmoor"), app.window().editor);
 }
-BENCHMARK(TypeIntoEditor)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+
+constexpr qint64 kSizes[] = {10'000, 100'000, 1'000'000};
+
+void registerBenchmarks()
+{
+    for (const qint64 size : kSizes) {
+        benchmark::RegisterBenchmark("TypeIntoBareEditor", TypeIntoBareEditor)->Arg(size)->UseManualTime()
+            ->Iterations(3)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("TypeIntoPenmoor", TypeIntoPenmoor)->Arg(size)->UseManualTime()
+            ->Iterations(3)->Unit(benchmark::kMillisecond);
+    }
+}
+
+void printRatios()
+{
+    std::printf("\nCPU ms per key (all threads, quiet time after typing included)\n");
+    std::printf("%10s %10s %10s %8s\n", "chars", "bare", "penmoor", "ratio");
+    for (const qint64 size : kSizes) {
+        const auto bare = results().find({QStringLiteral("bare"), size});
+        const auto penmoor = results().find({QStringLiteral("penmoor"), size});
+        if (bare == results().end() || penmoor == results().end())
+            continue;
+        std::printf("%10lld %10.3f %10.3f %7.2fx\n", static_cast<long long>(size), bare->second, penmoor->second,
+                    penmoor->second / bare->second);
+    }
+}
 
 }  // namespace
 
@@ -69,7 +175,9 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    registerBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    printRatios();
     return 0;
 }

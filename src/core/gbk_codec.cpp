@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <array>
 #include <cstring>
 
 namespace {
@@ -10,6 +11,39 @@ constexpr const char *kCodecName = "GB18030";
 // What the converter writes for a character it cannot encode (a lone surrogate).
 constexpr char kSubstituteByte = '\x1A';
 constexpr QByteArrayView kUtf8ByteOrderMark("\xEF\xBB\xBF");
+
+// The GB18030 code of each character of the basic plane outside the surrogates, as one 32-bit
+// value: a one- or two-byte code has its length in the top byte and its bytes below (the first
+// byte highest); a four-byte code is its four bytes, whose first (0x81 and up) tells it apart.
+// Made once, by the general converter, from one text of every such character.
+using BmpCodes = std::array<quint32, 0x10000>;
+
+const BmpCodes &bmpCodes()
+{
+    static const BmpCodes codes = [] {
+        QString all;
+        all.reserve(0x10000);
+        for (char32_t c = 0; c < 0x10000; ++c) {
+            if (!QChar::isSurrogate(c))
+                all += QChar(char16_t(c));
+        }
+        const QByteArray bytes = QStringEncoder(kCodecName).encode(all);
+        BmpCodes table{};
+        qsizetype at = 0;
+        for (const QChar c : all) {
+            // One byte below 0x80; four when the second is a digit; two otherwise.
+            const auto byte = [&bytes](qsizetype i) { return quint32(static_cast<unsigned char>(bytes.at(i))); };
+            const int length = byte(at) < 0x80 ? 1 : (byte(at + 1) >= 0x30 && byte(at + 1) <= 0x39 ? 4 : 2);
+            quint32 code = 0;
+            for (int i = 0; i < length; ++i)
+                code = (code << 8) | byte(at + i);
+            table[c.unicode()] = length == 4 ? code : (quint32(length) << 24) | code;
+            at += length;
+        }
+        return table;
+    }();
+    return codes;
+}
 
 bool hasNonAsciiByte(QByteArrayView bytes)
 {
@@ -42,16 +76,45 @@ bool holdsLongUtf8Sequence(QByteArrayView validUtf8)
 
 QByteArray GbkCodec::encode(QStringView text)
 {
-    QStringEncoder encoder(kCodecName);
-    // The converter holds back a high surrogate at the very end for a partner that never comes;
-    // it is written as the stand-in SUB, like a lone surrogate anywhere else.
-    qsizetype trailingHigh = 0;
-    while (trailingHigh < text.size() && QChar::isHighSurrogate(text.at(text.size() - 1 - trailingHigh).unicode()))
-        ++trailingHigh;
-    if (trailingHigh == 0)
-        return encoder.encode(text);
-    QByteArray bytes = encoder.encode(text.chopped(trailingHigh));
-    bytes.append(trailingHigh, kSubstituteByte);
+    return encodeText(text, LineFeeds::AsLf);
+}
+
+QByteArray GbkCodec::encodeText(QStringView text, LineFeeds lineFeeds)
+{
+    const BmpCodes &codes = bmpCodes();
+    const bool crLf = lineFeeds == LineFeeds::AsCrLf;
+    const char16_t *units = text.utf16();
+    const qsizetype size = text.size();
+    // No character takes more than four bytes, a line feed written as CR LF two.
+    QByteArray bytes(size * 4, Qt::Uninitialized);
+    char *out = bytes.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = units[i];
+        if (c < 0x80) [[likely]] {
+            if (c == u'\n' && crLf)
+                *out++ = '\r';
+            *out++ = char(c);
+            continue;
+        }
+        if (!QChar::isSurrogate(c)) [[likely]] {
+            const quint32 code = codes[c];
+            const quint32 top = code >> 24;
+            const int length = top >= 0x81 ? 4 : int(top);
+            for (int shift = 8 * (length - 1); shift >= 0; shift -= 8)
+                *out++ = char((code >> shift) & 0xFF);
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(units[i + 1])) {
+            const QByteArray pair = QStringEncoder(kCodecName).encode(QStringView(units + i, 2));
+            std::memcpy(out, pair.constData(), size_t(pair.size()));
+            out += pair.size();
+            ++i;
+            continue;
+        }
+        // A lone surrogate: the stand-in the converter writes for it.
+        *out++ = kSubstituteByte;
+    }
+    bytes.truncate(out - bytes.constData());
     return bytes;
 }
 

@@ -8,6 +8,10 @@
 class GbkCodec {
 public:
     static QByteArray encode(QStringView text);
+    enum class LineFeeds { AsLf, AsCrLf };
+    // The same bytes as encode, with each "\n" written as CR LF when asked: one pass from the
+    // editor's text to the system's, by table for every character of the basic plane.
+    static QByteArray encodeText(QStringView text, LineFeeds lineFeeds);
     static QString decode(QByteArrayView bytes);
 
     // Bytes saved as UTF-8 rather than code page 936: they start with a UTF-8 byte-order mark, or

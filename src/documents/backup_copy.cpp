@@ -167,11 +167,7 @@ QStringList BackupCopy::generationsOf(const QString &backupFileName) const
 
 QByteArray BackupCopy::systemBytes(const QString &editorText)
 {
-    if (!editorText.contains(u'\n'))
-        return GbkCodec::encode(editorText);
-    QString withCrLf = editorText;
-    withCrLf.replace(u'\n', QStringLiteral("\r\n"));
-    return GbkCodec::encode(withCrLf);
+    return GbkCodec::encodeText(editorText, GbkCodec::LineFeeds::AsCrLf);
 }
 
 QByteArray BackupCopy::fileBytes(const BackupRequest &request)

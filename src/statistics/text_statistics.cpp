@@ -258,9 +258,6 @@ TextFigures TextStatistics::countFigures(QStringView text, LineBreaks lineBreaks
 
 QByteArray TextStatistics::systemText(QStringView text, LineBreaks lineBreaks)
 {
-    if (lineBreaks == LineBreaks::AsWritten || !text.contains(u'\n'))
-        return GbkCodec::encode(text);
-    QString withCrLf = text.toString();
-    withCrLf.replace(u'\n', QStringLiteral("\r\n"));
-    return GbkCodec::encode(withCrLf);
+    return GbkCodec::encodeText(text, lineBreaks == LineBreaks::EditorCrLf ? GbkCodec::LineFeeds::AsCrLf
+                                                                         : GbkCodec::LineFeeds::AsLf);
 }

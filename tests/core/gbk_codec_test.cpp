@@ -1,5 +1,8 @@
 #include "core/gbk_codec.h"
 
+#include <QRandomGenerator>
+#include <QStringEncoder>
+
 #include <gtest/gtest.h>
 
 TEST(GbkCodec, EncodesGbkCharactersAsTwoBytesAndOthersAsFour)
@@ -34,6 +37,34 @@ TEST(GbkCodec, WritesALoneSurrogateAsSubEvenAtTheEnd)
     };
     for (const auto &c : cases)
         EXPECT_EQ(GbkCodec::encode(c.text).toHex(), c.bytes.toHex()) << c.text.size();
+}
+
+// The table encoder gives the general converter's bytes for every character of the basic plane,
+// and for texts mixing them with pairs, lone surrogates and line feeds.
+TEST(GbkCodec, TheTableEncoderWritesWhatTheConverterWrites)
+{
+    QStringEncoder converter("GB18030");
+    for (char32_t c = 0; c < 0x10000; ++c) {
+        if (QChar::isSurrogate(c))
+            continue;
+        const QChar character{char16_t(c)};
+        ASSERT_EQ(GbkCodec::encode(QStringView(&character, 1)), converter.encode(QStringView(&character, 1)))
+            << std::hex << quint32(c);
+    }
+    QRandomGenerator random(7);
+    const QString pieces[] = {QStringLiteral("字"), QStringLiteral("a"), QStringLiteral("\n"), QStringLiteral("😀"),
+                              QStringLiteral("\u20AC"), QStringLiteral("\u0080"), QString(QChar(char16_t(0xDC00))),
+                              QStringLiteral("\uFFFF"), QStringLiteral("\r\n")};
+    for (int round = 0; round < 200; ++round) {
+        QString text;
+        for (int i = int(random.bounded(30)); i > 0; --i)
+            text += pieces[random.bounded(int(std::size(pieces)))];
+        const QString withCrLf = QString(text).replace(u'\n', QStringLiteral("\r\n"));
+        // Ending on a lone low surrogate or a whole character, where the converter is exact.
+        EXPECT_EQ(GbkCodec::encode(text), QStringEncoder("GB18030").encode(text)) << round;
+        EXPECT_EQ(GbkCodec::encodeText(text, GbkCodec::LineFeeds::AsCrLf), QStringEncoder("GB18030").encode(withCrLf))
+            << round;
+    }
 }
 
 TEST(GbkCodec, UntilZeroCutsAtTheFirstZeroByte)
