@@ -1,0 +1,105 @@
+#include "find/find_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+template <typename Widget>
+Widget *named(Widget *widget, const char16_t *name)
+{
+    widget->setObjectName(QString::fromUtf16(name));
+    return widget;
+}
+
+}  // namespace
+
+FindWindow::FindWindow(QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(kCaption);
+    setModal(false);
+
+    searchLabel = named(new QLabel(kSearchLabel, this), u"标签1");
+    searchBox = named(new QLineEdit(this), u"编辑框1");
+    searchLabel->setBuddy(searchBox);
+    findNextButton = named(new QPushButton(kFindNext, this), u"按钮1");
+    cancelButton = named(new QPushButton(kCancel, this), u"按钮2");
+    matchCaseBox = named(new QCheckBox(kMatchCase, this), u"选择框1");
+    directionGroup = named(new QGroupBox(kDirection, this), u"分组框1");
+    upButton = named(new QRadioButton(kUp, directionGroup), u"单选框1");
+    downButton = named(new QRadioButton(kDown, directionGroup), u"单选框2");
+    downButton->setChecked(true);
+    // Enter belongs to the search box; a default button would search a second time.
+    findNextButton->setAutoDefault(false);
+    cancelButton->setAutoDefault(false);
+
+    auto *directions = new QHBoxLayout(directionGroup);
+    directions->addWidget(upButton);
+    directions->addWidget(downButton);
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(searchLabel, 0, 0);
+    grid->addWidget(searchBox, 0, 1, 1, 2);
+    grid->addWidget(findNextButton, 0, 3);
+    grid->addWidget(cancelButton, 1, 3);
+    grid->addWidget(matchCaseBox, 2, 0, 1, 2, Qt::AlignBottom);
+    grid->addWidget(directionGroup, 2, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnMinimumWidth(1, 120);
+
+    connect(searchBox, &QLineEdit::textChanged, findNextButton,
+            [button = findNextButton](const QString &text) { button->setEnabled(!text.isEmpty()); });
+    findNextButton->setEnabled(false);
+    connect(searchBox, &QLineEdit::returnPressed, this, &FindWindow::findNextRequested);
+    connect(findNextButton, &QPushButton::clicked, this, &FindWindow::findNextRequested);
+    connect(cancelButton, &QPushButton::clicked, this, &FindWindow::cancelRequested);
+
+    setFixedSize(sizeHint().expandedTo(QSize(400, 0)));
+    searchBox->setFocus();
+}
+
+QString FindWindow::searchBoxText() const
+{
+    return searchBox->text();
+}
+
+void FindWindow::setSearchBoxText(const QString &text)
+{
+    searchBox->setText(text);
+    searchBox->selectAll();
+}
+
+bool FindWindow::matchCaseTicked() const
+{
+    return matchCaseBox->isChecked();
+}
+
+SearchDirection FindWindow::direction() const
+{
+    return upButton->isChecked() ? SearchDirection::Up : SearchDirection::Down;
+}
+
+void FindWindow::hideWindow()
+{
+    hide();
+}
+
+void FindWindow::reject()
+{
+    Q_EMIT cancelRequested();
+}
+
+void FindWindow::closeEvent(QCloseEvent *event)
+{
+    // Never destroyed: closing is the cancel, which only hides.
+    event->ignore();
+    Q_EMIT cancelRequested();
+}
