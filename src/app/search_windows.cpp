@@ -23,6 +23,11 @@ SearchWindows::~SearchWindows()
     delete replaceWindow_;
 }
 
+ReplaceWindow *SearchWindows::replaceWindow() const
+{
+    return replaceWindow_.data();
+}
+
 void SearchWindows::placeAboveMainWindow(QWidget &window)
 {
     window.winId();

@@ -33,7 +33,8 @@ public:
     void dismissWindows();
 
     FindWindow *findWindow() const { return findWindow_.get(); }
-    ReplaceWindow *replaceWindow() const { return replaceWindow_; }
+    // The open replace window; null when there is none.
+    ReplaceWindow *replaceWindow() const;
     const SearchMemory &memory() const { return memory_; }
 
 private:

@@ -22,6 +22,7 @@ ReplaceWindow::ReplaceWindow(QWidget *parent)
 {
     setWindowTitle(kCaption);
     setModal(false);
+    // Closing, "取消" and Escape alike destroy it.
     setAttribute(Qt::WA_DeleteOnClose);
 
     searchLabel = named(new QLabel(kSearchLabel, this), u"标签1");
@@ -85,9 +86,4 @@ QString ReplaceWindow::replacementText() const
 bool ReplaceWindow::matchCaseTicked() const
 {
     return matchCaseBox->isChecked();
-}
-
-void ReplaceWindow::reject()
-{
-    close();
 }

@@ -41,9 +41,6 @@ public:
     QString replacementText() const override;
     bool matchCaseTicked() const override;
 
-    // Escape closes, and so destroys, the window as "取消" does.
-    void reject() override;
-
 Q_SIGNALS:
     void findNextRequested();
     void replaceRequested();
