@@ -6,6 +6,7 @@
 #include "find/replace_controller.h"
 #include "find/replace_window.h"
 
+#include <QScreen>
 #include <QWindow>
 
 SearchWindows::SearchWindows(const WritingSession &session, QPlainTextEdit &editor, QWidget &mainWindow,
@@ -33,6 +34,15 @@ void SearchWindows::placeAboveMainWindow(QWidget &window)
     window.winId();
     if (window.windowHandle() && mainWindow_.windowHandle())
         window.windowHandle()->setTransientParent(mainWindow_.windowHandle());
+    // Over the lower part of the editor, so the text at the top stays in sight.
+    const QRect main = mainWindow_.frameGeometry();
+    QPoint place(main.center().x() - window.width() / 2, main.top() + main.height() * 3 / 5);
+    if (const QScreen *screen = mainWindow_.screen()) {
+        const QRect area = screen->availableGeometry();
+        place.setX(qBound(area.left(), place.x(), qMax(area.left(), area.right() - window.width())));
+        place.setY(qBound(area.top(), place.y(), qMax(area.top(), area.bottom() - window.height() - 40)));
+    }
+    window.move(place);
 }
 
 void SearchWindows::showFindWindow()

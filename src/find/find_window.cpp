@@ -45,15 +45,19 @@ FindWindow::FindWindow(QWidget *parent)
     directions->addWidget(upButton);
     directions->addWidget(downButton);
 
+    // The search on top; below it the match-case box and the direction, with the buttons down the
+    // right-hand side.
+    auto *options = new QHBoxLayout;
+    options->addWidget(matchCaseBox, 0, Qt::AlignBottom);
+    options->addStretch();
+    options->addWidget(directionGroup);
     auto *grid = new QGridLayout(this);
     grid->addWidget(searchLabel, 0, 0);
-    grid->addWidget(searchBox, 0, 1, 1, 2);
-    grid->addWidget(findNextButton, 0, 3);
-    grid->addWidget(cancelButton, 1, 3);
-    grid->addWidget(matchCaseBox, 2, 0, 1, 2, Qt::AlignBottom);
-    grid->addWidget(directionGroup, 2, 2);
+    grid->addWidget(searchBox, 0, 1);
+    grid->addWidget(findNextButton, 0, 2);
+    grid->addLayout(options, 1, 0, 1, 2);
+    grid->addWidget(cancelButton, 1, 2, Qt::AlignTop);
     grid->setColumnStretch(1, 1);
-    grid->setColumnMinimumWidth(1, 120);
 
     connect(searchBox, &QLineEdit::textChanged, findNextButton,
             [button = findNextButton](const QString &text) { button->setEnabled(!text.isEmpty()); });
@@ -62,7 +66,7 @@ FindWindow::FindWindow(QWidget *parent)
     connect(findNextButton, &QPushButton::clicked, this, &FindWindow::findNextRequested);
     connect(cancelButton, &QPushButton::clicked, this, &FindWindow::cancelRequested);
 
-    setFixedSize(sizeHint().expandedTo(QSize(400, 0)));
+    setFixedSize(sizeHint());
     searchBox->setFocus();
 }
 

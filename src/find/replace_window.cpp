@@ -63,7 +63,7 @@ ReplaceWindow::ReplaceWindow(QWidget *parent)
     connect(replaceAllButton, &QPushButton::clicked, this, &ReplaceWindow::replaceAllRequested);
     connect(cancelButton, &QPushButton::clicked, this, &ReplaceWindow::close);
 
-    setFixedSize(sizeHint().expandedTo(QSize(420, 0)));
+    setFixedSize(sizeHint());
     searchBox->setFocus();
 }
 
