@@ -5,6 +5,7 @@
 #include "app/editor_keys.h"
 #include "app/main_window.h"
 #include "app/main_window_layout.h"
+#include "app/search_windows.h"
 #include "app/start_menu.h"
 #include "app/theme.h"
 #include "core/app_context.h"
@@ -13,6 +14,7 @@
 #include "core/url_opener.h"
 #include "documents/document_flows.h"
 #include "documents/writing_mode.h"
+#include "find/search_commands.h"
 #include "platform/drawn_picture.h"
 #include "platform/file_attributes.h"
 #include "platform/global_hotkeys.h"
@@ -71,6 +73,7 @@ Application::Application(AppContext &context, GlobalHotkeys &hotkeys, std::optio
     wirePoints();
     wireStatistics();
     wireEditorKeys();
+    wireFind();
     wireAgreementAndLinks();
 }
 
@@ -179,6 +182,21 @@ void Application::wireEditorKeys()
     connect(editorKeys_, &EditorKeys::largeFontToggled, settings, &SettingsController::toggleLargeFontByKey);
     connect(editorKeys_, &EditorKeys::timeStampRequested, writing, [writing] { writing->insertTimeStamp(true); });
     connect(editorKeys_, &EditorKeys::clearRequested, writing, &WritingMode::clearEditing);
+}
+
+void Application::wireFind()
+{
+    search_ = std::make_unique<SearchWindows>(session_, *window_->editor, *window_, context_.prompter);
+    searchCommands_ = new SearchCommands(session_, context_.prompter, this);
+    SearchCommands *commands = searchCommands_;
+    connect(window_->startMenu->find, &QAction::triggered, commands, &SearchCommands::openFindWindow);
+    connect(window_->startMenu->replace, &QAction::triggered, commands, &SearchCommands::openReplaceWindow);
+    connect(editorKeys_, &EditorKeys::findRequested, commands, &SearchCommands::openFindWindow);
+    connect(editorKeys_, &EditorKeys::replaceRequested, commands, &SearchCommands::openReplaceWindow);
+    SearchWindows *windows = search_.get();
+    connect(commands, &SearchCommands::findWindowWanted, windows, &SearchWindows::showFindWindow);
+    connect(commands, &SearchCommands::replaceWindowWanted, windows, &SearchWindows::showReplaceWindow);
+    connect(commands, &SearchCommands::windowsDismissed, windows, &SearchWindows::dismissWindows);
 }
 
 void Application::wireAgreementAndLinks()

@@ -18,6 +18,8 @@ class GlobalHotkeys;
 class MainWindow;
 class PointsPageController;
 class PointsTotal;
+class SearchCommands;
+class SearchWindows;
 class QSystemTrayIcon;
 class SettingsController;
 class StatisticsController;
@@ -44,6 +46,7 @@ public:
     SettingsModel &settingsModel() { return settingsModel_; }
     PointsTotal &pointsTotal() { return *pointsTotal_; }
     WritingMode &writingMode() { return *writing_; }
+    SearchWindows &searchWindows() { return *search_; }
     DocumentFlows &documentFlows() { return *documents_; }
     SettingsController &settingsController() { return *settingsController_; }
     StatisticsController &statisticsController() { return *statistics_; }
@@ -83,6 +86,7 @@ private:
     void wirePoints();
     void wireStatistics();
     void wireEditorKeys();
+    void wireFind();
     void wireAgreementAndLinks();
     // Whether the window may close: the save flow at exit agreed, or the program has ended anyway.
     bool mayEnd();
@@ -109,6 +113,8 @@ private:
     std::unique_ptr<StatisticsController> statistics_;
     std::unique_ptr<WritingTimeController> writingTime_;
     EditorKeys *editorKeys_ = nullptr;
+    std::unique_ptr<SearchWindows> search_;
+    SearchCommands *searchCommands_ = nullptr;
     QSystemTrayIcon *trayIcon_ = nullptr;
     AgreementOpener *agreement_ = nullptr;
     int settingsHotkeyId_ = 0;  // F8; 0 when registration failed

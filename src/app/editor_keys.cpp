@@ -24,6 +24,16 @@ bool EditorKeys::eventFilter(QObject *watched, QEvent *event)
         editor_.setFocus();
         editor_.selectAll();
         return true;
+    case Qt::Key_F:
+    case Qt::Key_H:
+        // Exactly Ctrl: Ctrl+Shift+F is no command.
+        if (modifiers != Qt::ControlModifier)
+            break;
+        if (key->key() == Qt::Key_F)
+            Q_EMIT findRequested();
+        else
+            Q_EMIT replaceRequested();
+        return true;
     case Qt::Key_F1:
         Q_EMIT supportTabRequested();
         return true;

@@ -4,8 +4,8 @@
 
 class QPlainTextEdit;
 
-// The editor's own keys: Ctrl+A selects everything here; F1, F2, F5 and F12 are announced for
-// the controllers that own them.
+// The editor's own keys: Ctrl+A selects everything here; Ctrl+F, Ctrl+H, F1, F2, F5 and F12 are
+// announced for the controllers that own them.
 class EditorKeys : public QObject {
     Q_OBJECT
 public:
@@ -16,6 +16,8 @@ Q_SIGNALS:
     void largeFontToggled();      // F2
     void timeStampRequested();    // F5
     void clearRequested();        // F12
+    void findRequested();         // Ctrl+F
+    void replaceRequested();      // Ctrl+H
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -2,6 +2,7 @@
 #include "core/tool_command.h"
 #include "platform/program_directory.h"
 #include "documents/cipher_tool_command.h"
+#include "find/replace_tool_command.h"
 #include "points/points_tool_command.h"
 #include "statistics/stats_tool_command.h"
 
@@ -20,6 +21,7 @@ const ToolCommand kCommands[] = {
     kDecryptToolCommand,
     kPointsToolCommand,
     kStatsToolCommand,
+    kReplaceToolCommand,
 };
 
 void printHelp(QTextStream &out)

@@ -1,0 +1,137 @@
+// Find-next and replace-all on manuscripts of realistic size: the search over the GBK bytes alone,
+// and the whole work a click costs in the real windows over the real editor (reading the editor,
+// encoding, searching, selecting or setting the text, and the text-changed handling that follows).
+#include "app/application.h"
+#include "app/main_window.h"
+#include "app/search_windows.h"
+#include "bench_manuscript.h"
+#include "core/app_context.h"
+#include "core/gbk_codec.h"
+#include "core/prompter.h"
+#include "core/system_clock.h"
+#include "core/system_random.h"
+#include "core/url_opener.h"
+#include "find/find_window.h"
+#include "find/replace_window.h"
+#include "find/text_search.h"
+#include "platform/no_global_hotkeys.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QString kAbsent = QStringLiteral("不存在的词");
+const QString kComma = QStringLiteral("，");
+
+void FindNextOverTheWholeText(benchmark::State &state)
+{
+    const QByteArray text = GbkCodec::encode(manuscript(state.range(0)));
+    const QByteArray search = GbkCodec::encode(kAbsent);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TextSearch::findNext(text, {}, search, SearchDirection::Down, false));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(FindNextOverTheWholeText)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+void ReplaceAllCommonCharacter(benchmark::State &state)
+{
+    const QByteArray text = GbkCodec::encode(manuscript(state.range(0)));
+    const QByteArray search = GbkCodec::encode(kComma);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TextSearch::replaceAll(text, search, ",", false));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(ReplaceAllCommonCharacter)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+class SilentPrompter : public Prompter {
+public:
+    PromptAnswer ask(const QString &, const QString &, PromptButtons) override { return PromptAnswer::Ok; }
+    std::optional<QString> chooseOpenFile(const FileDialogRequest &) override { return std::nullopt; }
+    std::optional<QString> chooseSaveFile(const FileDialogRequest &) override { return std::nullopt; }
+    std::optional<QString> askPassword(const PasswordRequest &) override { return std::nullopt; }
+    std::optional<quint32> chooseColour(quint32) override { return std::nullopt; }
+};
+
+class IgnoredUrls : public UrlOpener {
+public:
+    void open(const QUrl &) override {}
+};
+
+// The program writing a manuscript of the given length.
+struct WritingProgram {
+    explicit WritingProgram(qsizetype length)
+        : context{AppPaths{folder.path(), folder.path(), folder.filePath(QStringLiteral("exchange.txt"))}, clock,
+                  prompter, random, urls}
+        , app(context, hotkeys)
+    {
+        app.showAgreementModal = [] { return false; };
+        app.startUp();
+        app.window().show();
+        app.window().startButton->click();
+        editor()->setPlainText(manuscript(length));
+    }
+    QPlainTextEdit *editor() { return app.window().editor; }
+
+    QTemporaryDir folder;
+    SystemClock clock;
+    SystemRandom random;
+    SilentPrompter prompter;
+    IgnoredUrls urls;
+    AppContext context;
+    NoGlobalHotkeys hotkeys;
+    Application app;
+};
+
+// A click on "查找下一个" that runs through the whole text to a miss.
+void FindNextInTheEditor(benchmark::State &state)
+{
+    WritingProgram program(state.range(0));
+    program.app.searchWindows().showFindWindow();
+    FindWindow *window = program.app.searchWindows().findWindow();
+    window->searchBox->setText(kAbsent);
+    for (auto _ : state) {
+        state.PauseTiming();
+        program.editor()->moveCursor(QTextCursor::Start);
+        state.ResumeTiming();
+        window->findNextButton->click();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(FindNextInTheEditor)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A click on "全部替换" turning every full-width comma into an ASCII one, and back.
+void ReplaceAllInTheEditor(benchmark::State &state)
+{
+    WritingProgram program(state.range(0));
+    program.app.searchWindows().showReplaceWindow();
+    ReplaceWindow *window = program.app.searchWindows().replaceWindow();
+    bool forth = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        window->searchBox->setText(forth ? kComma : QStringLiteral(","));
+        window->replacementBox->setText(forth ? QStringLiteral(",") : kComma);
+        forth = !forth;
+        state.ResumeTiming();
+        window->replaceAllButton->click();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(ReplaceAllInTheEditor)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+
+class Prompter;
+class ReplaceWindowView;
+class SearchEditorView;
+class WritingSession;
+struct SearchMemory;
+
+// The replace window's work (替换): find-next down from the editor's selection, replacing the
+// selection, replacing every match. Each window gets its own controller and lives until it is
+// cancelled or closed; the last search text and match-case choice outlive it in the memory.
+class ReplaceController : public QObject {
+    Q_OBJECT
+public:
+    ReplaceController(const WritingSession &session, SearchEditorView &editor, ReplaceWindowView &window,
+                      SearchMemory &memory, Prompter &prompter, QObject *parent = nullptr);
+
+    // The new window's search box shows the last search text.
+    void windowCreated();
+    // "查找下一个(&F)": takes the match-case choice and the search text for later.
+    void findNext();
+    // "替换(&R)": with nothing selected, finds the next match instead; otherwise the selection,
+    // whatever it holds, becomes the replacement as one edit. The next match is not searched for.
+    void replaceSelection();
+    // "全部替换(&A)": every match of the search box's text becomes the replacement, as one edit of
+    // the whole text (made even when nothing matched). Case counts as taken at the last find-next.
+    // Returns how many were replaced.
+    qsizetype replaceAll();
+
+private:
+    const WritingSession &session_;
+    SearchEditorView &editor_;
+    ReplaceWindowView &window_;
+    SearchMemory &memory_;
+    Prompter &prompter_;
+};

@@ -1,0 +1,119 @@
+#include "find/replace_tool_command.h"
+
+#include "core/atomic_file.h"
+#include "core/gbk_codec.h"
+#include "core/regular_file.h"
+#include "core/standard_streams.h"
+#include "find/text_search.h"
+
+#include <QFileInfo>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QByteArrayView kUtf8ByteOrderMark("\xEF\xBB\xBF");
+
+struct ReplaceArguments {
+    bool matchCase = false;
+    QString search;
+    QString replacement;
+    QString input = u"-"_s;
+    QString output = u"-"_s;
+};
+
+std::optional<ReplaceArguments> parseArguments(const QStringList &args)
+{
+    ReplaceArguments parsed;
+    QStringList words;
+    bool optionsEnded = false;
+    for (const QString &arg : args) {
+        if (!optionsEnded && arg == "--"_L1) {
+            optionsEnded = true;
+        } else if (!optionsEnded && arg == "--match-case"_L1) {
+            parsed.matchCase = true;
+        } else if (!optionsEnded && arg.startsWith(u'-') && arg.size() > 1) {
+            return std::nullopt;
+        } else {
+            words << arg;
+        }
+    }
+    if (words.size() < 2 || words.size() > 4)
+        return std::nullopt;
+    parsed.search = words.at(0);
+    parsed.replacement = words.at(1);
+    if (words.size() > 2)
+        parsed.input = words.at(2);
+    if (words.size() > 3)
+        parsed.output = words.at(3);
+    return parsed;
+}
+
+bool isStandardStream(const QString &path)
+{
+    return path == "-"_L1;
+}
+
+QString nameOf(const QString &path, const QString &stream)
+{
+    return isStandardStream(path) ? stream : path;
+}
+
+}  // namespace
+
+int runReplaceCommand(const QStringList &args, QTextStream &, QTextStream &err)
+{
+    const std::optional<ReplaceArguments> parsed = parseArguments(args);
+    if (!parsed) {
+        err << "usage: penmoor-tool " << QString::fromLatin1(kReplaceToolCommand.usage).section("   "_L1, 0, 0) << '\n';
+        return 2;
+    }
+    const bool inputFromStream = isStandardStream(parsed->input);
+    const FileReadResult input =
+        inputFromStream ? readStandardInput(kWholeFileLimit) : readRegularFile(parsed->input, kWholeFileLimit);
+    const QString inputName = nameOf(parsed->input, u"standard input"_s);
+    if (!input.ok()) {
+        err << "penmoor-tool replace: cannot read " << inputName << ": " << input.reason() << '\n';
+        return 1;
+    }
+
+    // A UTF-8 file is searched as the same text in GBK and written back in UTF-8; only a file that
+    // goes there and back unchanged is taken, so nothing outside the matches can change.
+    const bool utf8 = GbkCodec::isUtf8Text(input.bytes);
+    const bool byteOrderMark = utf8 && input.bytes.startsWith(kUtf8ByteOrderMark);
+    if (utf8 && !QByteArrayView(input.bytes).sliced(byteOrderMark ? kUtf8ByteOrderMark.size() : 0).isValidUtf8()) {
+        err << "penmoor-tool replace: cannot read " << inputName
+            << ": it starts as UTF-8 but holds bytes that are no UTF-8 character\n";
+        return 1;
+    }
+    const QByteArray text = utf8 ? GbkCodec::fromUtf8Text(input.bytes) : input.bytes;
+    const ReplaceAllResult result = TextSearch::replaceAll(text, GbkCodec::encode(parsed->search),
+                                                           GbkCodec::encode(parsed->replacement), parsed->matchCase);
+    QByteArray output = input.bytes;
+    if (result.count > 0) {
+        output = utf8 ? (byteOrderMark ? kUtf8ByteOrderMark.toByteArray() : QByteArray())
+                + GbkCodec::decode(result.text).toUtf8()
+                      : result.text;
+    }
+
+    FileWriteResult written;
+    if (isStandardStream(parsed->output)) {
+        written = writeStandardOutput(output);
+    } else if (inputFromStream) {
+        written = writeFileAtomically(parsed->output, output);
+    } else {
+        // No more open than the input, as the other commands write their outputs.
+        const QFileDevice::Permissions allowed = QFileInfo(parsed->input).permissions() | QFileDevice::ReadOwner
+            | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+        written = writeFileAtomicallyWithin(parsed->output, output, allowed);
+    }
+    if (!written.ok) {
+        err << "penmoor-tool replace: cannot write " << nameOf(parsed->output, u"standard output"_s) << ": "
+            << written.error << '\n';
+        return 1;
+    }
+    err << "replaced " << result.count << '\n';
+    return 0;
+}

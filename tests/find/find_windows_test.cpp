@@ -1,0 +1,214 @@
+#include "app/app_harness.h"
+#include "app/search_windows.h"
+#include "app/start_menu.h"
+#include "find/find_window.h"
+#include "find/replace_window.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "points/qstring_printer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+template <typename T = QWidget>
+T *child(QWidget *window, const char16_t *name)
+{
+    T *found = window ? window->findChild<T *>(QString::fromUtf16(name)) : nullptr;
+    EXPECT_NE(found, nullptr) << QString::fromUtf16(name).toStdString();
+    return found;
+}
+
+class FindWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        run.start();
+        ctx.prompter().clear();
+        w().titleField->setText(QStringLiteral("章"));
+        QTest::mouseClick(w().startButton, Qt::LeftButton);
+        w().editor->moveCursor(QTextCursor::End);
+        typeText(w().editor, QStringLiteral("风雨abc风雨ABC"));
+    }
+    MainWindow &w() { return run.window(); }
+    SearchWindows &search() { return run.app->searchWindows(); }
+    QString editorText() { return w().editor->toPlainText(); }
+    QString selectedText() { return w().editor->textCursor().selectedText(); }
+
+    TestContext ctx;
+    AppHarness run{ctx};
+};
+
+}  // namespace
+
+TEST_F(FindWindowsTest, CtrlHReplaceAllIsUndoneInOneStepAndLeavesTheClipboard)
+{
+    QApplication::clipboard()->setText(QStringLiteral("剪贴板"));
+    QTest::keyClick(w().editor, Qt::Key_H, Qt::ControlModifier);
+    ReplaceWindow *window = search().replaceWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("替换"));
+    auto *replaceAll = child<QPushButton>(window, u"按钮3");
+    EXPECT_FALSE(replaceAll->isEnabled());
+
+    typeText(child<QLineEdit>(window, u"编辑框1"), QStringLiteral("风雨"));
+    EXPECT_TRUE(replaceAll->isEnabled());
+    typeText(child<QLineEdit>(window, u"编辑框2"), QStringLiteral("晴"));
+    QTest::mouseClick(replaceAll, Qt::LeftButton);
+    EXPECT_EQ(editorText(), QStringLiteral("章\n晴abc晴ABC"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("剪贴板"));
+    EXPECT_TRUE(ctx.prompter().records().empty());
+
+    QTest::keyClick(w().editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editorText(), QStringLiteral("章\n风雨abc风雨ABC"));
+    QTest::keyClick(w().editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(editorText(), QStringLiteral("章\n晴abc晴ABC"));
+}
+
+TEST_F(FindWindowsTest, ReplaceFindsThenReplacesTheSelectionAsOneEdit)
+{
+    QApplication::clipboard()->setText(QStringLiteral("剪贴板"));
+    w().startMenu->replace->trigger();
+    ReplaceWindow *window = search().replaceWindow();
+    ASSERT_NE(window, nullptr);
+    QTest::keyClicks(child<QLineEdit>(window, u"编辑框1"), QStringLiteral("abc"));
+    QTest::keyClicks(child<QLineEdit>(window, u"编辑框2"), QStringLiteral("xyz"));
+    QTextCursor caret = w().editor->textCursor();
+    caret.setPosition(0);
+    w().editor->setTextCursor(caret);
+
+    auto *replace = child<QPushButton>(window, u"按钮2");
+    QTest::mouseClick(replace, Qt::LeftButton);  // nothing selected: finds abc
+    EXPECT_EQ(selectedText(), QStringLiteral("abc"));
+    EXPECT_EQ(editorText(), QStringLiteral("章\n风雨abc风雨ABC"));
+    QTest::mouseClick(replace, Qt::LeftButton);
+    EXPECT_EQ(editorText(), QStringLiteral("章\n风雨xyz风雨ABC"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("剪贴板"));
+
+    // Case ignored: the next find-next selects ABC; a miss after it is told as Penmoor.
+    QTest::mouseClick(child<QPushButton>(window, u"按钮1"), Qt::LeftButton);
+    EXPECT_EQ(selectedText(), QStringLiteral("ABC"));
+    QTest::mouseClick(child<QPushButton>(window, u"按钮1"), Qt::LeftButton);
+    ASSERT_EQ(ctx.prompter().records().size(), 1u);
+    EXPECT_EQ(ctx.prompter().last().caption, QStringLiteral("Penmoor"));
+    EXPECT_EQ(ctx.prompter().last().text, QStringLiteral("找不到 “abc”"));
+
+    QTest::keyClick(w().editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editorText(), QStringLiteral("章\n风雨abc风雨ABC"));
+
+    // Cancel destroys the window; the next one starts afresh with the last search text.
+    QTest::mouseClick(child<QPushButton>(window, u"按钮4"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(search().replaceWindow(), nullptr);
+    w().startMenu->replace->trigger();
+    ASSERT_NE(search().replaceWindow(), nullptr);
+    EXPECT_EQ(child<QLineEdit>(search().replaceWindow(), u"编辑框1")->text(), QStringLiteral("abc"));
+    EXPECT_TRUE(child<QLineEdit>(search().replaceWindow(), u"编辑框2")->text().isEmpty());
+}
+
+TEST_F(FindWindowsTest, TheFindWindowHiddenAndShownAgainKeepsItsChoices)
+{
+    QTest::keyClick(w().editor, Qt::Key_F, Qt::ControlModifier);
+    FindWindow *window = search().findWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("查找"));
+    auto *box = child<QLineEdit>(window, u"编辑框1");
+    auto *findNext = child<QPushButton>(window, u"按钮1");
+    auto *matchCase = child<QCheckBox>(window, u"选择框1");
+    auto *up = child<QRadioButton>(window, u"单选框1");
+    auto *down = child<QRadioButton>(window, u"单选框2");
+    EXPECT_FALSE(findNext->isEnabled());
+    EXPECT_FALSE(matchCase->isChecked());
+    EXPECT_TRUE(down->isChecked());
+
+    QTest::keyClicks(box, QStringLiteral("abc"));
+    clickBox(matchCase);
+    QTest::mouseClick(up, Qt::LeftButton, {}, QPoint(8, up->height() / 2));
+    ASSERT_TRUE(up->isChecked());
+    QTest::keyClick(box, Qt::Key_Return);  // Enter searches, up from the end
+    EXPECT_EQ(selectedText(), QStringLiteral("abc"));
+    EXPECT_EQ(w().editor->textCursor().selectionStart(), 4);
+    QTest::mouseClick(findNext, Qt::LeftButton);
+    ASSERT_EQ(ctx.prompter().records().size(), 1u);
+    EXPECT_EQ(ctx.prompter().last().caption, QStringLiteral("记事本"));
+    EXPECT_EQ(w().editor->textCursor().position(), 0);
+
+    box->setText(QStringLiteral("typed, never searched"));
+    QTest::mouseClick(child<QPushButton>(window, u"按钮2"), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+
+    w().startMenu->find->trigger();
+    EXPECT_EQ(search().findWindow(), window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(box->text(), QStringLiteral("abc"));
+    EXPECT_TRUE(matchCase->isChecked());
+    EXPECT_TRUE(up->isChecked());
+
+    // Closing only hides it too.
+    box->setText(QStringLiteral("again"));
+    EXPECT_FALSE(window->close());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(box->text(), QStringLiteral("abc"));
+}
+
+TEST_F(FindWindowsTest, OnlyExactlyCtrlFAndCtrlHOpenTheWindows)
+{
+    struct Case {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool find;
+        bool replace;
+    } cases[] = {
+        {"Ctrl+Shift+F", Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier, false, false},
+        {"Ctrl+Shift+H", Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier, false, false},
+        {"Ctrl+F", Qt::Key_F, Qt::ControlModifier, true, false},
+        {"Ctrl+H", Qt::Key_H, Qt::ControlModifier, true, true},
+    };
+    const QString text = editorText();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTest::keyClick(w().editor, c.key, c.modifiers);
+        EXPECT_EQ(search().findWindow() != nullptr && search().findWindow()->isVisible(), c.find);
+        EXPECT_EQ(search().replaceWindow() != nullptr, c.replace);
+    }
+    EXPECT_EQ(editorText(), text);
+    EXPECT_TRUE(ctx.prompter().records().empty());
+}
+
+TEST_F(FindWindowsTest, EndingWritingPutsTheWindowsAway)
+{
+    w().startMenu->find->trigger();
+    w().startMenu->replace->trigger();
+    ASSERT_TRUE(search().findWindow()->isVisible());
+    ctx.prompter().script(PromptAnswer::Ok);
+    ctx.prompter().script(PromptAnswer::Ok);
+    QTest::keyClick(w().editor, Qt::Key_F12);
+    ASSERT_FALSE(w().editor->isEnabled());
+    EXPECT_FALSE(search().findWindow()->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(search().replaceWindow(), nullptr);
+}
+
+TEST(FindWindowsOutsideWriting, TheMenuItemsSayToStartWritingFirst)
+{
+    TestContext ctx;
+    AppHarness run{ctx};
+    run.start();
+    ctx.prompter().clear();
+    run.window().startMenu->find->trigger();
+    run.window().startMenu->replace->trigger();
+    EXPECT_EQ(ctx.prompter().texts(), (QStringList{QStringLiteral("开始书写后再使用吧。"), QStringLiteral("开始书写后再使用吧。")}));
+    EXPECT_EQ(ctx.prompter().last().caption, QStringLiteral("Penmoor"));
+    EXPECT_EQ(run.app->searchWindows().findWindow(), nullptr);
+    EXPECT_EQ(run.app->searchWindows().replaceWindow(), nullptr);
+}
