@@ -12,6 +12,7 @@
 
 struct AppContext;
 class AgreementOpener;
+class AidWindows;
 class DocumentFlows;
 class EditorKeys;
 class GlobalHotkeys;
@@ -19,6 +20,7 @@ class MainWindow;
 class PointsPageController;
 class PointsTotal;
 class QSystemTrayIcon;
+class ScriptConversionController;
 class SettingsController;
 class StatisticsController;
 class StatusTips;
@@ -49,6 +51,7 @@ public:
     StatisticsController &statisticsController() { return *statistics_; }
     PointsPageController &pointsPage() { return *points_; }
     Settings &settings() { return settings_; }
+    AidWindows &aidWindows() { return *aidWindows_; }
     int settingsHotkeyId() const { return settingsHotkeyId_; }
     int clearHotkeyId() const { return clearHotkeyId_; }
 
@@ -84,6 +87,7 @@ private:
     void wireStatistics();
     void wireEditorKeys();
     void wireAgreementAndLinks();
+    void wireAids();
     // Whether the window may close: the save flow at exit agreed, or the program has ended anyway.
     bool mayEnd();
     void shutDown();
@@ -111,6 +115,8 @@ private:
     EditorKeys *editorKeys_ = nullptr;
     QSystemTrayIcon *trayIcon_ = nullptr;
     AgreementOpener *agreement_ = nullptr;
+    std::unique_ptr<ScriptConversionController> scriptConversion_;
+    AidWindows *aidWindows_ = nullptr;
     int settingsHotkeyId_ = 0;  // F8; 0 when registration failed
     int clearHotkeyId_ = 0;     // F12; 0 when registration failed
     bool finished_ = false;
