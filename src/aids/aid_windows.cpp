@@ -52,3 +52,13 @@ ScriptConversionWindow *AidWindows::openScriptConversion()
     bringForward(*conversion_);
     return conversion_;
 }
+
+RandomNamesWindow *AidWindows::randomNamesWindow() const
+{
+    return randomNames_;
+}
+
+ScriptConversionWindow *AidWindows::scriptConversionWindow() const
+{
+    return conversion_;
+}

@@ -25,8 +25,9 @@ public:
     // "繁简转换工具".
     ScriptConversionWindow *openScriptConversion();
 
-    RandomNamesWindow *randomNamesWindow() const { return randomNames_; }
-    ScriptConversionWindow *scriptConversionWindow() const { return conversion_; }
+    // The windows open now, or nullptr.
+    RandomNamesWindow *randomNamesWindow() const;
+    ScriptConversionWindow *scriptConversionWindow() const;
 
 private:
     PointsTotal &points_;

@@ -52,6 +52,9 @@ std::optional<ConvertArguments> parseArguments(const QStringList &args)
 // Why the bytes cannot be converted as a text, or nothing when they can.
 std::optional<QString> refusal(const QByteArray &bytes)
 {
+    // Neither pair starts a GBK text (0xFF is no lead byte, nor a trail byte after 0xFE).
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return QStringLiteral("it starts with a UTF-16 byte-order mark; only UTF-8 and GBK texts are converted");
     // A zero byte is in no text of ours: a UTF-16 file or a binary one would be mangled.
     if (bytes.contains('\0'))
         return QStringLiteral("it holds a zero byte, so it is no UTF-8 or GBK text (UTF-16, or binary?)");
