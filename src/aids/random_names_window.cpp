@@ -78,6 +78,9 @@ QWidget *RandomNamesWindow::buildPlaceTab()
     placeNameBox = resultBox(page, QStringLiteral("编辑框5"), 400);
     suffixChoice = place(new QComboBox(page), QStringLiteral("组合框1"), 428, 104, 128, 44);
     suffixChoice->addItems(NameGenerator::placeSuffixes());
+    // A scrolling list of a dozen entries rather than a menu of all 47 covering the screen.
+    suffixChoice->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    suffixChoice->setMaxVisibleItems(12);
     suffixChoice->setCurrentIndex(0);
     anotherPlaceButton = button(page, QStringLiteral("保存设置13"), kAnotherName, 96);
     copyPlaceButton = button(page, QStringLiteral("保存设置14"), kThisOne, 300);
