@@ -121,20 +121,21 @@ void ScriptConverter::applyFixedPairs()
 
 QByteArray ScriptConverter::convert(QByteArrayView text, ScriptDirection direction) const
 {
-    const QByteArray &cells = table(direction);
+    const char *cells = table(direction).constData();
     QByteArray result(text.data(), text.size());
+    char *bytes = result.data();
     const qsizetype size = result.size();
     for (qsizetype i = 0; i < size;) {
-        const quint8 lead = quint8(result[i]);
+        const quint8 lead = quint8(bytes[i]);
         if (lead < 0x80) {
             ++i;
             continue;
         }
         if (i + 1 >= size)
             break;  // a lone last byte stays as it is
-        if (const std::optional<int> cell = cellIndex(lead, quint8(result[i + 1]))) {
-            result[i] = cells[*cell * 2];
-            result[i + 1] = cells[*cell * 2 + 1];
+        if (const std::optional<int> cell = cellIndex(lead, quint8(bytes[i + 1]))) {
+            bytes[i] = cells[*cell * 2];
+            bytes[i + 1] = cells[*cell * 2 + 1];
         }
         i += 2;
     }
