@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,8 +84,11 @@ TEST(ScriptConverter, TheGeneratedDataFillsTheRest)
 {
     EXPECT_EQ(toSimplified(str(u"丟亂鐵車馬鳥魚")), str(u"丢乱铁车马鸟鱼"));
     EXPECT_EQ(toTraditional(str(u"丢乱铁车马鸟鱼")), str(u"丟亂鐵車馬鳥魚"));
-    EXPECT_GT(converter().changedCells(ScriptDirection::ToSimplified), 2500);
-    EXPECT_GT(converter().changedCells(ScriptDirection::ToTraditional), 2500);
+    const int toSimplifiedCells = converter().changedCells(ScriptDirection::ToSimplified);
+    const int toTraditionalCells = converter().changedCells(ScriptDirection::ToTraditional);
+    EXPECT_GT(toSimplifiedCells, 2500);
+    EXPECT_GT(toTraditionalCells, 2500);
+    std::printf("cells changed: %d to simplified, %d to traditional\n", toSimplifiedCells, toTraditionalCells);
 }
 
 TEST(ScriptConverter, LeavesWhatHasNoCounterpartAsItIs)
