@@ -1,6 +1,7 @@
 #include "aids/agreement_opener.h"
 
 #include "aids/agreement_window.h"
+#include "platform/bring_forward.h"
 
 AgreementOpener::AgreementOpener(Settings settings, QWidget *owner)
     : QObject(owner)
@@ -35,18 +36,11 @@ bool AgreementOpener::showModal()
 
 AgreementWindow *AgreementOpener::showNonModal()
 {
-    if (window_) {
-        if (window_->isMinimized())
-            window_->showNormal();
-        else
-            window_->show();
-    } else {
+    if (!window_) {
         window_ = createWindow();
         window_->setAttribute(Qt::WA_DeleteOnClose);
-        window_->show();
     }
-    window_->raise();
-    window_->activateWindow();
+    bringForward(*window_);
     return window_;
 }
 

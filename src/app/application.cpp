@@ -1,7 +1,9 @@
 #include "app/application.h"
 
 #include "aids/agreement_opener.h"
+#include "aids/aid_windows.h"
 #include "aids/link_addresses.h"
+#include "aids/script_conversion_controller.h"
 #include "app/editor_keys.h"
 #include "app/main_window.h"
 #include "app/main_window_layout.h"
@@ -75,6 +77,7 @@ Application::Application(AppContext &context, GlobalHotkeys &hotkeys, std::optio
     wireEditorKeys();
     wireFind();
     wireAgreementAndLinks();
+    wireAids();
 }
 
 Application::~Application() = default;
@@ -210,6 +213,16 @@ void Application::wireAgreementAndLinks()
         connect(link, &QPushButton::clicked, this,
                 [this, link] { context_.urls.open(LinkAddresses::addressOf(link->objectName())); });
     }
+}
+
+void Application::wireAids()
+{
+    scriptConversion_ = std::make_unique<ScriptConversionController>(session_, *window_, context_.prompter);
+    aidWindows_ = new AidWindows(*pointsTotal_, context_.prompter, context_.random, *scriptConversion_, window_.get());
+    SettingsPage *page = window_->settingsPage;
+    connect(page->randomNamesButton, &QPushButton::clicked, aidWindows_, &AidWindows::openRandomNames);
+    connect(page->conversionButton, &QPushButton::clicked, aidWindows_, &AidWindows::openScriptConversion);
+    connect(window_->startMenu->conversion, &QAction::triggered, aidWindows_, &AidWindows::openScriptConversion);
 }
 
 QString Application::settingsFilePath() const

@@ -12,6 +12,7 @@
 
 struct AppContext;
 class AgreementOpener;
+class AidWindows;
 class DocumentFlows;
 class EditorKeys;
 class GlobalHotkeys;
@@ -21,6 +22,7 @@ class PointsTotal;
 class SearchCommands;
 class SearchWindows;
 class QSystemTrayIcon;
+class ScriptConversionController;
 class SettingsController;
 class StatisticsController;
 class StatusTips;
@@ -52,6 +54,7 @@ public:
     StatisticsController &statisticsController() { return *statistics_; }
     PointsPageController &pointsPage() { return *points_; }
     Settings &settings() { return settings_; }
+    AidWindows &aidWindows() { return *aidWindows_; }
     int settingsHotkeyId() const { return settingsHotkeyId_; }
     int clearHotkeyId() const { return clearHotkeyId_; }
 
@@ -88,6 +91,7 @@ private:
     void wireEditorKeys();
     void wireFind();
     void wireAgreementAndLinks();
+    void wireAids();
     // Whether the window may close: the save flow at exit agreed, or the program has ended anyway.
     bool mayEnd();
     void shutDown();
@@ -117,6 +121,8 @@ private:
     SearchCommands *searchCommands_ = nullptr;
     QSystemTrayIcon *trayIcon_ = nullptr;
     AgreementOpener *agreement_ = nullptr;
+    std::unique_ptr<ScriptConversionController> scriptConversion_;
+    AidWindows *aidWindows_ = nullptr;
     int settingsHotkeyId_ = 0;  // F8; 0 when registration failed
     int clearHotkeyId_ = 0;     // F12; 0 when registration failed
     bool finished_ = false;

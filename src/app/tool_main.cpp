@@ -1,4 +1,6 @@
 // penmoor-tool: the program's formats for batch work in a terminal.
+#include "aids/names_tool_command.h"
+#include "aids/script_tool_command.h"
 #include "core/tool_command.h"
 #include "platform/program_directory.h"
 #include "documents/cipher_tool_command.h"
@@ -22,6 +24,8 @@ const ToolCommand kCommands[] = {
     kPointsToolCommand,
     kStatsToolCommand,
     kReplaceToolCommand,
+    kConvertToolCommand,
+    kNamesToolCommand,
 };
 
 void printHelp(QTextStream &out)

@@ -1,6 +1,7 @@
 #include "core/standard_streams.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -30,4 +31,35 @@ FileWriteResult writeStandardOutput(const QByteArray &bytes)
     if (output.write(bytes) != bytes.size() || !output.flush())
         return {false, output.errorString()};
     return {true, {}};
+}
+
+bool isStandardStream(const QString &path)
+{
+    return path == QLatin1String("-");
+}
+
+QString toolInputName(const QString &path)
+{
+    return isStandardStream(path) ? QStringLiteral("standard input") : path;
+}
+
+QString toolOutputName(const QString &path)
+{
+    return isStandardStream(path) ? QStringLiteral("standard output") : path;
+}
+
+FileReadResult readToolInput(const QString &path, qint64 limit)
+{
+    return isStandardStream(path) ? readStandardInput(limit) : readRegularFile(path, limit);
+}
+
+FileWriteResult writeToolOutput(const QString &path, const QByteArray &bytes, const QString &inputPath)
+{
+    if (isStandardStream(path))
+        return writeStandardOutput(bytes);
+    if (isStandardStream(inputPath))
+        return writeFileAtomically(path, bytes);
+    const QFileDevice::Permissions allowed = QFileInfo(inputPath).permissions() | QFileDevice::ReadOwner
+        | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    return writeFileAtomicallyWithin(path, bytes, allowed);
 }

@@ -13,3 +13,17 @@ FileReadResult readStandardInput(qint64 limit);
 
 // The bytes on standard output, flushed; a failure (a closed pipe, a full disk) is returned.
 FileWriteResult writeStandardOutput(const QByteArray &bytes);
+
+// A tool argument that stands for a standard stream: "-".
+bool isStandardStream(const QString &path);
+// How messages name a tool's input or output: the path, or "standard input"/"standard output".
+QString toolInputName(const QString &path);
+QString toolOutputName(const QString &path);
+
+// A tool's input: the file at path, or standard input for "-"; at most limit bytes.
+FileReadResult readToolInput(const QString &path, qint64 limit);
+// A tool's output, made from the input at inputPath: standard output for "-", otherwise the file,
+// replaced atomically. A file made from another file gets no permission that file lacks (the
+// owner keeps reading and writing it, so that the next run can replace it): converting a private
+// document gives a private result.
+FileWriteResult writeToolOutput(const QString &path, const QByteArray &bytes, const QString &inputPath);

@@ -8,8 +8,6 @@
 #include "documents/text_cipher.h"
 #include "platform/standard_input_password.h"
 
-#include <QFileInfo>
-
 #include <optional>
 
 namespace {
@@ -49,12 +47,6 @@ std::optional<CipherArguments> parseArguments(const QStringList &args)
 
 using Transform = QByteArray (*)(const QByteArray &, const QByteArray &);
 
-// "-" stands for standard input or output.
-bool isStandardStream(const QString &path)
-{
-    return path == QLatin1String("-");
-}
-
 int runCipher(const ToolCommand &command, Transform transform, const QStringList &args, QTextStream &err)
 {
     const std::optional<CipherArguments> parsed = parseArguments(args);
@@ -70,11 +62,10 @@ int runCipher(const ToolCommand &command, Transform transform, const QStringList
         return 2;
     }
     // The input first: nobody is asked for a password that cannot be used.
-    const FileReadResult input =
-        inputFromStream ? readStandardInput(kWholeFileLimit) : readRegularFile(parsed->input, kWholeFileLimit);
+    const FileReadResult input = readToolInput(parsed->input, kWholeFileLimit);
     if (!input.ok()) {
-        err << "penmoor-tool " << command.name << ": cannot read "
-            << (inputFromStream ? QStringLiteral("standard input") : parsed->input) << ": " << input.reason() << '\n';
+        err << "penmoor-tool " << command.name << ": cannot read " << toolInputName(parsed->input) << ": "
+            << input.reason() << '\n';
         return 1;
     }
     // Not given on the command line: asked for, never silently the empty password.
@@ -89,22 +80,11 @@ int runCipher(const ToolCommand &command, Transform transform, const QStringList
         return 1;
     }
     const QByteArray output = transform(input.bytes, documentKey(GbkCodec::encode(*password)));
-    FileWriteResult written;
-    if (isStandardStream(parsed->output)) {
-        written = writeStandardOutput(output);
-    } else if (inputFromStream) {
-        written = writeFileAtomically(parsed->output, output);
-    } else {
-        // The output is no more open than the input: decrypting a private document gives a
-        // private text. The owner keeps reading and writing it, so that the next run can replace it.
-        const QFileDevice::Permissions allowed = QFileInfo(parsed->input).permissions() | QFileDevice::ReadOwner
-            | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
-        written = writeFileAtomicallyWithin(parsed->output, output, allowed);
-    }
+    // The output is no more open than the input: decrypting a private document gives a private text.
+    const FileWriteResult written = writeToolOutput(parsed->output, output, parsed->input);
     if (!written.ok) {
         err << "penmoor-tool " << command.name << ": cannot write "
-            << (isStandardStream(parsed->output) ? QStringLiteral("standard output") : parsed->output) << ": "
-            << written.error << '\n';
+            << toolOutputName(parsed->output) << ": " << written.error << '\n';
         return 1;
     }
     return 0;

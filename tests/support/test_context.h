@@ -20,10 +20,12 @@ private:
     QDateTime time_;
 };
 
-// Hands out scripted values first, then the low end of each range.
+// Hands out scripted values first, then the low end of each range. The tick counter counts up by
+// one at each reading, from 1 unless told the next reading.
 class FixedRandom : public RandomSource {
 public:
     void script(int value) { values_.push_back(value); }
+    void setNextTick(quint64 tick) { ticks_ = tick - 1; }
     int uniform(int low, int high) override;
     quint64 tickCount() override { return ++ticks_; }
 

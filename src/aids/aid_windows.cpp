@@ -1,0 +1,64 @@
+#include "aids/aid_windows.h"
+
+#include "aids/random_names_controller.h"
+#include "aids/random_names_window.h"
+#include "aids/script_conversion_controller.h"
+#include "aids/script_conversion_window.h"
+#include "platform/bring_forward.h"
+
+#include <QPushButton>
+
+AidWindows::AidWindows(PointsTotal &points, Prompter &prompter, RandomSource &random,
+                       ScriptConversionController &conversion, QWidget *owner)
+    : QObject(owner)
+    , points_(points)
+    , prompter_(prompter)
+    , random_(random)
+    , conversionController_(conversion)
+    , owner_(owner)
+{
+}
+
+RandomNamesWindow *AidWindows::openRandomNames()
+{
+    if (!randomNames_) {
+        auto *window = new RandomNamesWindow(owner_);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        auto *controller = new RandomNamesController(points_, prompter_, random_, *window, window);
+        connect(window->anotherPersonButton, &QPushButton::clicked, controller,
+                &RandomNamesController::generatePersonName);
+        connect(window->copyPersonButton, &QPushButton::clicked, controller, &RandomNamesController::copyPersonName);
+        connect(window->anotherPlaceButton, &QPushButton::clicked, controller,
+                &RandomNamesController::generatePlaceName);
+        connect(window->copyPlaceButton, &QPushButton::clicked, controller, &RandomNamesController::copyPlaceName);
+        randomNames_ = window;
+        controller->fillNewWindow();
+    }
+    bringForward(*randomNames_);
+    return randomNames_;
+}
+
+ScriptConversionWindow *AidWindows::openScriptConversion()
+{
+    if (!conversion_) {
+        conversion_ = new ScriptConversionWindow(owner_);
+        conversion_->setAttribute(Qt::WA_DeleteOnClose);
+        ScriptConversionController *controller = &conversionController_;
+        connect(conversion_->toSimplifiedButton, &QPushButton::clicked, controller,
+                [controller] { controller->convertEditorText(ScriptDirection::ToSimplified); });
+        connect(conversion_->toTraditionalButton, &QPushButton::clicked, controller,
+                [controller] { controller->convertEditorText(ScriptDirection::ToTraditional); });
+    }
+    bringForward(*conversion_);
+    return conversion_;
+}
+
+RandomNamesWindow *AidWindows::randomNamesWindow() const
+{
+    return randomNames_;
+}
+
+ScriptConversionWindow *AidWindows::scriptConversionWindow() const
+{
+    return conversion_;
+}
