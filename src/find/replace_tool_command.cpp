@@ -1,12 +1,9 @@
 #include "find/replace_tool_command.h"
 
-#include "core/atomic_file.h"
 #include "core/gbk_codec.h"
 #include "core/regular_file.h"
 #include "core/standard_streams.h"
 #include "find/text_search.h"
-
-#include <QFileInfo>
 
 #include <optional>
 
@@ -51,16 +48,6 @@ std::optional<ReplaceArguments> parseArguments(const QStringList &args)
     return parsed;
 }
 
-bool isStandardStream(const QString &path)
-{
-    return path == "-"_L1;
-}
-
-QString nameOf(const QString &path, const QString &stream)
-{
-    return isStandardStream(path) ? stream : path;
-}
-
 }  // namespace
 
 int runReplaceCommand(const QStringList &args, QTextStream &, QTextStream &err)
@@ -70,10 +57,8 @@ int runReplaceCommand(const QStringList &args, QTextStream &, QTextStream &err)
         err << "usage: penmoor-tool " << QString::fromLatin1(kReplaceToolCommand.usage).section("   "_L1, 0, 0) << '\n';
         return 2;
     }
-    const bool inputFromStream = isStandardStream(parsed->input);
-    const FileReadResult input =
-        inputFromStream ? readStandardInput(kWholeFileLimit) : readRegularFile(parsed->input, kWholeFileLimit);
-    const QString inputName = nameOf(parsed->input, u"standard input"_s);
+    const FileReadResult input = readToolInput(parsed->input, kWholeFileLimit);
+    const QString inputName = toolInputName(parsed->input);
     if (!input.ok()) {
         err << "penmoor-tool replace: cannot read " << inputName << ": " << input.reason() << '\n';
         return 1;
@@ -98,19 +83,9 @@ int runReplaceCommand(const QStringList &args, QTextStream &, QTextStream &err)
                       : result.text;
     }
 
-    FileWriteResult written;
-    if (isStandardStream(parsed->output)) {
-        written = writeStandardOutput(output);
-    } else if (inputFromStream) {
-        written = writeFileAtomically(parsed->output, output);
-    } else {
-        // No more open than the input, as the other commands write their outputs.
-        const QFileDevice::Permissions allowed = QFileInfo(parsed->input).permissions() | QFileDevice::ReadOwner
-            | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
-        written = writeFileAtomicallyWithin(parsed->output, output, allowed);
-    }
+    const FileWriteResult written = writeToolOutput(parsed->output, output, parsed->input);
     if (!written.ok) {
-        err << "penmoor-tool replace: cannot write " << nameOf(parsed->output, u"standard output"_s) << ": "
+        err << "penmoor-tool replace: cannot write " << toolOutputName(parsed->output) << ": "
             << written.error << '\n';
         return 1;
     }
