@@ -11,6 +11,9 @@
 
 namespace {
 
+// "; 本文件为GBK编码" in code page 936: the comment that keeps a file of ambiguous bytes code page 936.
+const QByteArray kCodePageComment = QByteArrayLiteral("; \xB1\xBE\xCE\xC4\xBC\xFE\xCE\xAA" "GBK\xB1\xE0\xC2\xEB");
+
 // One line of the file: its bytes without the line end, and the line end it had.
 struct Line {
     QByteArray text;
@@ -194,5 +197,13 @@ bool ProfileStore::write(const QByteArray &section, const QByteArray &key, const
     bytes.reserve(original.size() + entry.text.size() + section.size() + 8);
     for (const Line &line : lines)
         bytes += line.text + line.ending;
+    // Code-page-936 bytes can happen to be UTF-8 with a long sequence ("锘縠" is EF BB BF 65), and
+    // such a file would be read back as UTF-8, changing every value in it. A comment line in code
+    // page 936 that is no UTF-8 keeps it what it is; readers skip comment lines.
+    if (GbkCodec::isUtf8Text(bytes)) {
+        if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+            bytes += crlf;
+        bytes += kCodePageComment + crlf;
+    }
     return writeFileAtomically(path_, bytes).ok;
 }

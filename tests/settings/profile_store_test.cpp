@@ -176,6 +176,24 @@ TEST_F(ProfileStoreTest, ReadsAFileSavedAsUtf8AndWritesItBackInGbk)
     }
 }
 
+// "锘縠" in code page 936 is EF BB BF 65, which is also UTF-8: a file holding only it and ASCII
+// would read back as UTF-8, the value changed. A comment line in code page 936 keeps it as written.
+TEST_F(ProfileStoreTest, AValueWhoseBytesAreAlsoUtf8ReadsBackAsWritten)
+{
+    const QByteArray title = gbk("锘縠");
+    ASSERT_TRUE(QByteArrayView(title).isValidUtf8());
+    for (const QByteArray &before : {QByteArray(), QByteArray("[Main]\nx=1")}) {
+        put(before);
+        ASSERT_TRUE(store.write("Main", "title", title));
+        EXPECT_EQ(store.read("Main", "title"), title);
+        EXPECT_FALSE(GbkCodec::isUtf8Text(content()));
+        // The next write keeps the one comment, and the values.
+        ASSERT_TRUE(store.write("Main", "y", "2"));
+        EXPECT_EQ(store.read("Main", "title"), title);
+        EXPECT_EQ(content().count(';'), 1);
+    }
+}
+
 TEST(Settings, AFlagTheFileCannotAnswerKeepsItsFirstRunValue)
 {
     struct Flags {
