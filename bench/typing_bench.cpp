@@ -3,15 +3,8 @@
 // and for a bare QPlainTextEdit in the same run. Each round types what the end-to-end harness
 // types (200 letters, then 20 times Return and 9 letters) as key events through the event loop,
 // then lets the program go quiet for two seconds (the paced backup writes in that time).
-#include "app/application.h"
-#include "app/main_window.h"
 #include "bench_manuscript.h"
-#include "core/app_context.h"
-#include "core/prompter.h"
-#include "core/system_clock.h"
-#include "core/system_random.h"
-#include "core/url_opener.h"
-#include "platform/no_global_hotkeys.h"
+#include "support/unattended_program.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -27,21 +20,6 @@
 #include <map>
 
 namespace {
-
-// Answers every dialog at once; the benchmark never meets one.
-class SilentPrompter : public Prompter {
-public:
-    PromptAnswer ask(const QString &, const QString &, PromptButtons) override { return PromptAnswer::Cancel; }
-    std::optional<QString> chooseOpenFile(const FileDialogRequest &) override { return std::nullopt; }
-    std::optional<QString> chooseSaveFile(const FileDialogRequest &) override { return std::nullopt; }
-    std::optional<QString> askPassword(const PasswordRequest &) override { return std::nullopt; }
-    std::optional<quint32> chooseColour(quint32) override { return std::nullopt; }
-};
-
-class IgnoredUrls : public UrlOpener {
-public:
-    void open(const QUrl &) override {}
-};
 
 constexpr int kLetters = 200;
 constexpr int kReturns = 20;
@@ -126,20 +104,9 @@ void TypeIntoBareEditor(benchmark::State &state)
 void TypeIntoPenmoor(benchmark::State &state)
 {
     QTemporaryDir folder;
-    SystemClock clock;
-    SystemRandom random;
-    SilentPrompter prompter;
-    IgnoredUrls urls;
-    AppContext context{AppPaths{folder.path(), folder.path(), folder.filePath(QStringLiteral("exchange.txt"))},
-                       clock, prompter, random, urls};
-    NoGlobalHotkeys hotkeys;
-    Application app(context, hotkeys);
-    // The agreement has been accepted before: its modal window would wait for a click forever.
-    app.showAgreementModal = [] { return false; };
-    app.startUp();
-    app.window().show();
-    app.window().startButton->click();
-    measure(state, QStringLiteral("penmoor"), app.window().editor);
+    UnattendedProgram program(folder.path());
+    program.window().startButton->click();
+    measure(state, QStringLiteral("penmoor"), program.window().editor);
 }
 
 constexpr qint64 kSizes[] = {10'000, 100'000, 1'000'000};
