@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/main_window_layout.h"
 #include "app/search_windows.h"
+#include "core/atomic_file.h"
 #include "app/start_menu.h"
 #include "app/theme.h"
 #include "core/app_context.h"
@@ -232,6 +233,9 @@ QString Application::settingsFilePath() const
 
 void Application::startUp()
 {
+    // A run killed while it wrote its settings left the temporary file beside them.
+    removeAtomicWriteLeftovers(settings_.programFile().path());
+    removeAtomicWriteLeftovers(settings_.fileFor(SettingSection::running).path());
     session_.setDocumentOpened(false);
     window_->setAcceptDrops(true);
     window_->setLargeFontMenuChecked(false);
