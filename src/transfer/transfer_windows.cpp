@@ -63,3 +63,8 @@ void TransferWindows::closeWindow()
     window->close();
     delete window;
 }
+
+TransferWindow *TransferWindows::window() const
+{
+    return window_;
+}

@@ -29,7 +29,7 @@ public:
     void closeWindow();
 
     // The window open now, or nullptr.
-    TransferWindow *window() const { return window_; }
+    TransferWindow *window() const;
 
 Q_SIGNALS:
     // A text was received while the editor was locked.
