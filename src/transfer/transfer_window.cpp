@@ -36,10 +36,14 @@ TransferWindow::TransferWindow()
     setWindowTitle(kCaption);
     setFixedSize(kWidth, kHeight);
 
-    hintLabel = place(new QLabel(introduction(), this), QStringLiteral("提示"), 12, 8, kWidth - 24, 96);
+    hintLabel = place(new QLabel(introduction(), this), QStringLiteral("提示"), 8, 8, kWidth - 16, 96);
     hintLabel->setWordWrap(true);
     hintLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     hintLabel->setAttribute(Qt::WA_TranslucentBackground);
+    // A point smaller than the buttons, so that each of the three lines fits the window's width.
+    QFont hintFont = hintLabel->font();
+    hintFont.setPointSizeF(hintFont.pointSizeF() - 1);
+    hintLabel->setFont(hintFont);
 
     sendGroup = place(new QGroupBox(QStringLiteral("我要发送"), this), QStringLiteral("我要发送"), 12, 110, 220, 120);
     sendButton = place(new QPushButton(QStringLiteral("跨软件发送"), sendGroup), QStringLiteral("跨软件发送"), 14, 28,
