@@ -34,6 +34,8 @@
 #include "statistics/statistics_controller.h"
 #include "statistics/word_count_window.h"
 #include "statistics/writing_time_controller.h"
+#include "transfer/transfer_windows.h"
+#include "transfer/waiting_text_watch.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -79,6 +81,7 @@ Application::Application(AppContext &context, GlobalHotkeys &hotkeys, std::optio
     wireFind();
     wireAgreementAndLinks();
     wireAids();
+    wireTransfer();
 }
 
 Application::~Application() = default;
@@ -226,6 +229,21 @@ void Application::wireAids()
     connect(window_->startMenu->conversion, &QAction::triggered, aidWindows_, &AidWindows::openScriptConversion);
 }
 
+void Application::wireTransfer()
+{
+    const QString &exchangePath = context_.paths.exchangeFile;
+    transferWindows_ = new TransferWindows(settings_, context_.clock, session_, *window_, exchangePath, this);
+    waitingText_ = new WaitingTextWatch(session_, exchangePath, this);
+    TransferWindows *windows = transferWindows_;
+    connect(window_->startMenu->transfer, &QAction::triggered, windows, [windows] { windows->openTransferWindow(); });
+    connect(window_->settingsPage->transferButton, &QPushButton::clicked, windows,
+            [windows] { windows->openTransferWindow(); });
+    connect(waitingText_, &WaitingTextWatch::transferWindowWanted, windows, &TransferWindows::openUnlessOpen);
+    // A text taken in while the editor was locked is the text writing begins with.
+    WritingMode *writing = writing_.get();
+    connect(windows, &TransferWindows::receivedOutsideWriting, writing, [writing] { writing->beginWriting(true); });
+}
+
 QString Application::settingsFilePath() const
 {
     return settings_.programFile().path();
@@ -280,6 +298,7 @@ void Application::startUp()
 void Application::tickWritingTimer()
 {
     writingTime_->tick();
+    waitingText_->tick();
 }
 
 void Application::requestExit()
@@ -370,6 +389,7 @@ void Application::shutDown()
         trayIcon_ = nullptr;
     }
     window_->wordCountWindow().close();
+    transferWindows_->closeWindow();
     finished_ = true;
     Q_EMIT finished(0);
 }

@@ -29,6 +29,8 @@ class StatusTips;
 class Theme;
 class ThemeChoices;
 class TipPicker;
+class TransferWindows;
+class WaitingTextWatch;
 class WordCountWindow;
 class WritingMode;
 class WritingTimeController;
@@ -55,6 +57,7 @@ public:
     PointsPageController &pointsPage() { return *points_; }
     Settings &settings() { return settings_; }
     AidWindows &aidWindows() { return *aidWindows_; }
+    TransferWindows &transferWindows() { return *transferWindows_; }
     int settingsHotkeyId() const { return settingsHotkeyId_; }
     int clearHotkeyId() const { return clearHotkeyId_; }
 
@@ -67,7 +70,8 @@ public:
     void terminate();
     void onHotkey(int id);
     void openCommandLineFile();
-    // The one-second timer's work: the writing time, and the hour's daily mark.
+    // The one-second timer's work: the writing time, the hour's daily mark, and the transfer
+    // window when a text waits while writing.
     void tickWritingTimer();
 
     // Shows the user agreement and waits until it closes; true when the writer refused it. Tests
@@ -92,6 +96,7 @@ private:
     void wireFind();
     void wireAgreementAndLinks();
     void wireAids();
+    void wireTransfer();
     // Whether the window may close: the save flow at exit agreed, or the program has ended anyway.
     bool mayEnd();
     void shutDown();
@@ -123,6 +128,8 @@ private:
     AgreementOpener *agreement_ = nullptr;
     std::unique_ptr<ScriptConversionController> scriptConversion_;
     AidWindows *aidWindows_ = nullptr;
+    TransferWindows *transferWindows_ = nullptr;
+    WaitingTextWatch *waitingText_ = nullptr;
     int settingsHotkeyId_ = 0;  // F8; 0 when registration failed
     int clearHotkeyId_ = 0;     // F12; 0 when registration failed
     bool finished_ = false;

@@ -9,6 +9,7 @@
 #include "platform/program_directory.h"
 #include "platform/qt_prompter.h"
 #include "platform/termination_signals.h"
+#include "transfer/exchange_file.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,7 +36,7 @@ int main(int argc, char *argv[])
     AppContext context{
         AppPaths{resolveProgramDirectory(QCoreApplication::applicationDirPath(),
                                          QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
-                 QString(), QDir::temp().filePath(QStringLiteral("p穿越.txt"))},
+                 QString(), ExchangeFile::defaultPath()},
         clock, prompter, random, urls};
 
     // The only argument is one file path.

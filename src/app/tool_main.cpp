@@ -7,6 +7,7 @@
 #include "find/replace_tool_command.h"
 #include "points/points_tool_command.h"
 #include "statistics/stats_tool_command.h"
+#include "transfer/transfer_tool_command.h"
 
 #include <QCoreApplication>
 
@@ -26,6 +27,8 @@ const ToolCommand kCommands[] = {
     kReplaceToolCommand,
     kConvertToolCommand,
     kNamesToolCommand,
+    kSendToolCommand,
+    kReceiveToolCommand,
 };
 
 void printHelp(QTextStream &out)
