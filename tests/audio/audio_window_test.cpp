@@ -95,7 +95,10 @@ TEST(AudioWindow, ARecordingMadeWithTheButtonPlaysPausesResumesAndStopsInThePane
     w.click(QStringLiteral("音乐相关2"));
     EXPECT_EQ(w.state(), 2);
     ASSERT_TRUE(waitUntil([&] { return !w.player().isPlaying(); }, 2000));
+    // The media layer reports the position in steps: the paused one, once it has settled.
+    waitUntil([] { return false; }, 300);
     const qint64 paused = w.player().position();
+    EXPECT_GT(paused, 0);
     waitUntil([] { return false; }, 600);
     EXPECT_EQ(w.player().position(), paused) << "moved while paused";
 
