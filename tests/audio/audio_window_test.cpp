@@ -152,6 +152,21 @@ TEST(AudioWindow, WithoutAMicrophoneTheButtonTogglesAndTheDialogOpens)
     EXPECT_TRUE(ctx.prompter().scriptDone());
 }
 
+TEST(AudioWindow, AWavNamedOnTheCommandLinePlaysInThePanel)
+{
+    TestContext ctx;
+    const QString path = ctx.programFile(QStringLiteral("命令行.wav"));
+    ASSERT_TRUE(writeFileAtomically(path, toneWav(0.5, 440)).ok);
+    AppHarness harness(ctx, path);
+    harness.start();
+    EXPECT_TRUE(harness.find(QStringLiteral("wav播放器"))->isVisible());
+    EXPECT_EQ(harness.find<QLabel>(QStringLiteral("wav地址"))->text(), QStringLiteral("命令行"));
+    EXPECT_EQ(harness.app->wavPlayer().openPath(), path);
+    EXPECT_EQ(harness.app->wavPanel().playbackState(), 1);
+    // Not taken for a text: writing did not begin.
+    EXPECT_FALSE(harness.window().editor->isEnabled());
+}
+
 // "打开" is the open command: a WAV chosen there plays, also while writing.
 TEST(AudioWindow, ThePanelsOpenButtonRunsTheOpenCommand)
 {
