@@ -8,10 +8,16 @@
 #include "app/main_window.h"
 #include "app/main_window_layout.h"
 #include "app/search_windows.h"
-#include "core/atomic_file.h"
 #include "app/start_menu.h"
 #include "app/theme.h"
+#include "audio/record_button.h"
+#include "audio/recording_controller.h"
+#include "audio/voice_recorder.h"
+#include "audio/wav_panel.h"
+#include "audio/wav_panel_controller.h"
+#include "audio/wav_player.h"
 #include "core/app_context.h"
+#include "core/atomic_file.h"
 #include "core/clock.h"
 #include "core/day_stamp.h"
 #include "core/url_opener.h"
@@ -82,6 +88,7 @@ Application::Application(AppContext &context, GlobalHotkeys &hotkeys, std::optio
     wireAgreementAndLinks();
     wireAids();
     wireTransfer();
+    wireAudio();
 }
 
 Application::~Application() = default;
@@ -242,6 +249,24 @@ void Application::wireTransfer()
     // A text taken in while the editor was locked is the text writing begins with.
     WritingMode *writing = writing_.get();
     connect(windows, &TransferWindows::receivedOutsideWriting, writing, [writing] { writing->beginWriting(true); });
+}
+
+void Application::wireAudio()
+{
+    voiceRecorder_ = std::make_unique<VoiceRecorder>(context_.sound,
+                                                     context_.paths.programFile(VoiceRecorder::kRecordingFileName));
+    recording_ = std::make_unique<RecordingController>(context_, settings_, *voiceRecorder_, *window_->recordButton);
+    connect(window_->recordButton, &RecordButton::pressed, recording_.get(), &RecordingController::toggleRecording);
+
+    wavPlayer_ = std::make_unique<WavPlayer>(context_.sound);
+    WavPanel *panel = window_->wavPanel;
+    wavPanel_ = std::make_unique<WavPanelController>(context_, *wavPlayer_, *panel);
+    WavPanelController *controller = wavPanel_.get();
+    connect(documents_.get(), &DocumentFlows::wavOpened, controller, &WavPanelController::openWav);
+    // "打开" is the open command itself, also while writing disables the menu item.
+    connect(panel->openButton, &QPushButton::clicked, documents_.get(), &DocumentFlows::openDocumentFile);
+    connect(panel->playButton, &QPushButton::clicked, controller, &WavPanelController::playOrPause);
+    connect(panel->stopButton, &QPushButton::clicked, controller, &WavPanelController::stopPlayback);
 }
 
 QString Application::settingsFilePath() const

@@ -18,6 +18,10 @@ class EditorKeys;
 class GlobalHotkeys;
 class MainWindow;
 class PointsPageController;
+class RecordingController;
+class VoiceRecorder;
+class WavPanelController;
+class WavPlayer;
 class PointsTotal;
 class SearchCommands;
 class SearchWindows;
@@ -58,6 +62,10 @@ public:
     Settings &settings() { return settings_; }
     AidWindows &aidWindows() { return *aidWindows_; }
     TransferWindows &transferWindows() { return *transferWindows_; }
+    VoiceRecorder &voiceRecorder() { return *voiceRecorder_; }
+    RecordingController &recording() { return *recording_; }
+    WavPlayer &wavPlayer() { return *wavPlayer_; }
+    WavPanelController &wavPanel() { return *wavPanel_; }
     int settingsHotkeyId() const { return settingsHotkeyId_; }
     int clearHotkeyId() const { return clearHotkeyId_; }
 
@@ -97,6 +105,7 @@ private:
     void wireAgreementAndLinks();
     void wireAids();
     void wireTransfer();
+    void wireAudio();
     // Whether the window may close: the save flow at exit agreed, or the program has ended anyway.
     bool mayEnd();
     void shutDown();
@@ -130,6 +139,10 @@ private:
     AidWindows *aidWindows_ = nullptr;
     TransferWindows *transferWindows_ = nullptr;
     WaitingTextWatch *waitingText_ = nullptr;
+    std::unique_ptr<VoiceRecorder> voiceRecorder_;
+    std::unique_ptr<RecordingController> recording_;
+    std::unique_ptr<WavPlayer> wavPlayer_;
+    std::unique_ptr<WavPanelController> wavPanel_;
     int settingsHotkeyId_ = 0;  // F8; 0 when registration failed
     int clearHotkeyId_ = 0;     // F12; 0 when registration failed
     bool finished_ = false;

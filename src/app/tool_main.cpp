@@ -1,6 +1,7 @@
 // penmoor-tool: the program's formats for batch work in a terminal.
 #include "aids/names_tool_command.h"
 #include "aids/script_tool_command.h"
+#include "audio/wav_info_tool_command.h"
 #include "core/tool_command.h"
 #include "platform/program_directory.h"
 #include "documents/cipher_tool_command.h"
@@ -29,6 +30,7 @@ const ToolCommand kCommands[] = {
     kNamesToolCommand,
     kSendToolCommand,
     kReceiveToolCommand,
+    kWavInfoToolCommand,
 };
 
 void printHelp(QTextStream &out)
