@@ -396,9 +396,8 @@ void DocumentFlows::openSealedDocument(const QString &path, Source source)
     // A header that no password can help is said before the password is asked.
     const auto header = readSealedHeader(file.bytes);
     if (const auto *error = std::get_if<SealedHeaderError>(&header)) {
-        const UnsealError reason = *error == SealedHeaderError::UnknownVersion ? UnsealError::UnknownVersion
-                                   : *error == SealedHeaderError::NotSealed   ? UnsealError::WrongKeyOrDamaged
-                                                                              : UnsealError::Truncated;
+        const UnsealError reason =
+            *error == SealedHeaderError::UnknownVersion ? UnsealError::UnknownVersion : UnsealError::Truncated;
         context_.prompter.inform(kCaption, sealedOpenFailure(path, reason));
         return;
     }
