@@ -40,7 +40,7 @@ struct BackupRequest {
     // The document's key when the document is encrypted; absent for a plain one.
     std::optional<QByteArray> documentKey;
     // The key of a sealed document; set, it takes the place of documentKey.
-    std::shared_ptr<const SealingKey> sealingKey;
+    std::shared_ptr<const SealingKey> sealingKey{};
 
     BackupKind kind() const
     {

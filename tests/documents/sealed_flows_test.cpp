@@ -295,8 +295,9 @@ TEST(SealedFlows, TheSavedFormatFollowsTheName)
             const DocumentFormat format = from.forSavingTo(QString::fromUtf8(c.path));
             EXPECT_EQ(format.sealed, c.sealed) << c.path;
             EXPECT_EQ(format.encrypted, c.encrypted) << c.path;
-            if (format.sealed)
+            if (format.sealed) {
                 EXPECT_EQ(format.encoding, DocumentFormat::Encoding::Utf8) << c.path;
+            }
         }
     }
 }

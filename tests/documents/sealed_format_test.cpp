@@ -164,8 +164,9 @@ TEST(SealedFormatHeader, LimitsOutsideTheAcceptableAreRefusedBeforeAnyDerivation
         qToLittleEndian<quint32>(c.limits.memoryKiB, file.data() + 11);
         const auto header = readSealedHeader(file);
         EXPECT_EQ(std::holds_alternative<SealedHeader>(header), c.acceptable) << c.name;
-        if (!c.acceptable)
+        if (!c.acceptable) {
             EXPECT_EQ(std::get<SealedHeaderError>(header), SealedHeaderError::BadLimits) << c.name;
+        }
     }
 }
 
