@@ -133,7 +133,8 @@ QString DocumentFlows::sealedOpenFailure(const QString &path, UnsealError error)
         reason = QStringLiteral("内存不足，无法由密码算出密钥");
         break;
     }
-    return unreadableFileMessage(path, reason);
+    // The reason on a line of its own: a long path must not break it.
+    return QStringLiteral("无法打开文件“%1”：\r\n%2").arg(shownPath(path), reason);
 }
 
 std::optional<QString> DocumentFlows::chooseSavePath()

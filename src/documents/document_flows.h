@@ -85,8 +85,8 @@ public:
     static QString unreadableFileMessage(const QString &path, const QString &reason);
     static QString tooManyLinesMessage(const QString &path, qsizetype lines);
     static QString unsavedTextHint();
-    // Why a sealed document did not open: "无法打开文件“…”：" and kWrongPasswordOrDamaged, or
-    // what else its header tells.
+    // Why a sealed document did not open: "无法打开文件“…”：", a line break and
+    // kWrongPasswordOrDamaged, or what else its header tells.
     static QString sealedOpenFailure(const QString &path, UnsealError error);
 
 private:

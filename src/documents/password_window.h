@@ -31,7 +31,7 @@ public:
     static inline const QString kSealedExplanation =
         QStringLiteral("请输入文件密码，适用于打开和保存文件。\r\n密码错误时文件不会打开，可以再试一次");
     static inline const QString kSealedWarning = QStringLiteral(
-        "强加密文档没有任何办法找回密码：忘了密码，文档就再也打不开了。\r\n请设置一个别人猜不到的密码，并记在安全的地方");
+        "强加密文档无法找回密码，忘了密码就再也打不开。\r\n请设置别人猜不到的密码，并记在安全的地方");
 
     explicit PasswordWindow(const PasswordRequest &request, QWidget *parent = nullptr);
 

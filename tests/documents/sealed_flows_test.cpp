@@ -60,7 +60,7 @@ mode_t modeOf(const QString &path)
 
 QString wrongMessage(const QString &path)
 {
-    return QStringLiteral("无法打开文件“%1”：密码错误或文件已损坏").arg(QDir::toNativeSeparators(path));
+    return QStringLiteral("无法打开文件“%1”：\r\n密码错误或文件已损坏").arg(QDir::toNativeSeparators(path));
 }
 
 }  // namespace
@@ -188,7 +188,7 @@ TEST(SealedFlows, ADamagedFileIsRefusedAndNothingIsShown)
         const QString path = run.put(QStringLiteral("坏.pmseal"), c.bytes);
         run.openByMenu(QStringLiteral("坏.pmseal"), c.passwords);
         EXPECT_EQ(run.prompter().texts().value(0),
-                  QStringLiteral("无法打开文件“%1”：%2").arg(QDir::toNativeSeparators(path), c.reason))
+                  QStringLiteral("无法打开文件“%1”：\r\n%2").arg(QDir::toNativeSeparators(path), c.reason))
             << c.name;
         EXPECT_EQ(run.recordsOf(Kind::Password).size(), c.passwords.size()) << c.name;
         EXPECT_TRUE(run.prompter().scriptDone()) << c.name;
