@@ -23,6 +23,8 @@ const ToolCommand kCommands[] = {
     {"--help", "--help                 print this help", nullptr},
     kEncryptToolCommand,
     kDecryptToolCommand,
+    kSealToolCommand,
+    kUnsealToolCommand,
     kPointsToolCommand,
     kStatsToolCommand,
     kReplaceToolCommand,

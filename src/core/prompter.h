@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -19,6 +20,7 @@ struct PasswordRequest {
     QString password;          // what the edit box holds when the window opens
     quint32 backgroundColour;  // 0x00BBGGRR, the main window's background
     quint32 labelColour;       // 0x00BBGGRR, the title label's text colour
+    bool sealed = false;       // for a sealed document: the window tells what that format does
 };
 
 // Every message box, question, file dialog, colour dialog and the password window goes through
@@ -33,6 +35,11 @@ public:
     // The confirmed password, or nothing when the window was closed another way.
     virtual std::optional<QString> askPassword(const PasswordRequest &request) = 0;
     virtual std::optional<quint32> chooseColour(quint32 initial) = 0;
+    // Runs work that may take longer than a frame (deriving a key from a password) and returns
+    // when it is done. The window's prompter runs it on another thread, keeps the window painted
+    // meanwhile without taking its input, and shows a busy cursor once it has taken longer than a
+    // frame; work must therefore touch nothing but what it was handed. This one runs it here.
+    virtual void runWhileBusy(const std::function<void()> &work) { work(); }
 
     void inform(const QString &caption, const QString &text) { ask(caption, text, PromptButtons::Ok); }
 };

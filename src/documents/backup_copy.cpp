@@ -3,6 +3,8 @@
 #include "core/atomic_file.h"
 #include "core/gbk_codec.h"
 #include "documents/document_codec.h"
+#include "documents/document_path.h"
+#include "documents/sealed_format.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -18,16 +20,18 @@ namespace {
 
 const QString kPlainExtension = QStringLiteral(".txt");
 const QString kEncryptedExtension = QStringLiteral(".qmf");
+const QString kSealedBackupExtension = u'.' + QLatin1String(kSealedExtension);
 
 // The folder holds every manuscript, encrypted ones too.
 constexpr QFileDevice::Permissions kFolderPermissions =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 constexpr QFileDevice::Permissions kPrivateFilePermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
-// An encrypted document's backups are its owner's alone; a plain one's are made as any file is.
+// An encrypted or sealed document's backups are its owner's alone; a plain one's are made as any
+// file is.
 FileWriteResult writeBackupFile(const QString &path, const QByteArray &bytes, BackupKind kind)
 {
-    if (kind == BackupKind::Encrypted)
+    if (kind != BackupKind::PlainText)
         return writeFileAtomicallyWithin(path, bytes, kPrivateFilePermissions);
     return writeFileAtomically(path, bytes);
 }
@@ -62,8 +66,8 @@ QRegularExpression generationPattern(const QString &backupFileName)
 
 // Matches what an atomic replace of the backup file or of one of its generations leaves when the
 // process is killed between writing its temporary file and renaming it: the file's name, a dot
-// and six letters or digits. No backup or generation name ends so (theirs end in ".txt" or
-// ".qmf"), so none is ever taken for one.
+// and six letters or digits. No backup or generation name ends so (theirs end in ".txt", ".qmf"
+// or ".pmseal"), so none is ever taken for one.
 QRegularExpression leftoverPattern(const QString &backupFileName)
 {
     const auto [stem, extension] = splitExtension(backupFileName);
@@ -125,7 +129,12 @@ QString BackupCopy::fileNameFor(const QString &title, BackupKind kind)
             name.chop(name.size() >= 2 && name.back().isLowSurrogate() ? 2 : 1);
         name += QLatin1Char('~') + digest;
     }
-    return name + (kind == BackupKind::Encrypted ? kEncryptedExtension : kPlainExtension);
+    switch (kind) {
+    case BackupKind::Encrypted: return name + kEncryptedExtension;
+    case BackupKind::Sealed: return name + kSealedBackupExtension;
+    case BackupKind::PlainText: break;
+    }
+    return name + kPlainExtension;
 }
 
 QString BackupCopy::backupFilePath(const QString &title, BackupKind kind) const
@@ -172,6 +181,9 @@ QByteArray BackupCopy::systemBytes(const QString &editorText)
 
 QByteArray BackupCopy::fileBytes(const BackupRequest &request)
 {
+    if (request.sealingKey)
+        return sealBytes(DocumentCodec::encodeText(request.editorText, DocumentFormat::sealedDocument()),
+                         *request.sealingKey);
     if (request.documentKey)
         return DocumentCodec::encode(request.editorText, DocumentFormat::encryptedDocument(), *request.documentKey);
     return systemBytes(request.editorText);
@@ -263,6 +275,8 @@ BackupResult BackupCopy::store(const Job &job)
         return folderProblem(path);
     const BackupKind kind = job.request.kind();
     const QByteArray bytes = fileBytes(job.request);
+    if (kind == BackupKind::Sealed && bytes.isEmpty())
+        return {BackupOutcome::WriteFailed, path, QStringLiteral("加密程序库无法启动")};
     auto written = sessionOfFile_.find(job.fileName);
     if (written == sessionOfFile_.end() || written->second != job.session) {
         removeLeftovers(job.fileName);

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -25,8 +26,11 @@ struct BackupResult {
 
 // A plain document's backup is its text as a plain save writes it ("第三章.txt"); an encrypted
 // document's is ciphered under the document's key as the document is ("第三章.qmf"), and only its
-// owner may read it.
-enum class BackupKind { PlainText, Encrypted };
+// owner may read it; a sealed document's is sealed under the document's key ("第三章.pmseal"),
+// owner-only too.
+enum class BackupKind { PlainText, Encrypted, Sealed };
+
+class SealingKey;
 
 // One change of the editor's text, to be backed up.
 struct BackupRequest {
@@ -35,8 +39,13 @@ struct BackupRequest {
     QDateTime changedAt;  // names the older text's generation, should this write keep one
     // The document's key when the document is encrypted; absent for a plain one.
     std::optional<QByteArray> documentKey;
+    // The key of a sealed document; set, it takes the place of documentKey.
+    std::shared_ptr<const SealingKey> sealingKey{};
 
-    BackupKind kind() const { return documentKey ? BackupKind::Encrypted : BackupKind::PlainText; }
+    BackupKind kind() const
+    {
+        return sealingKey ? BackupKind::Sealed : documentKey ? BackupKind::Encrypted : BackupKind::PlainText;
+    }
 };
 
 // The automatic backup: the whole text under the program directory's folder 备份 (made readable
@@ -74,7 +83,7 @@ public:
 
     // The title made safe as a file name: "/", "\", NUL and the characters some file systems
     // refuse (< > : " | ? * and control characters) become "_". An empty title gives ".txt"
-    // (".qmf" for an encrypted document).
+    // (".qmf" for an encrypted document, ".pmseal" for a sealed one).
     static QString fileNameFor(const QString &title, BackupKind kind = BackupKind::PlainText);
     QString backupFilePath(const QString &title, BackupKind kind = BackupKind::PlainText) const;
     // The name of a generation of a backup file: "第三章 2026-12-12 13.05.txt", and from the
@@ -85,7 +94,8 @@ public:
 
     // GBK bytes of the editor's text (each "\n" the editor holds is a CR LF), as a save writes them.
     static QByteArray systemBytes(const QString &editorText);
-    // What the backup file of the request holds: systemBytes, ciphered when the document is.
+    // What the backup file of the request holds: systemBytes, ciphered when the document is; a
+    // sealed document's text sealed as its save does. Empty only when sealing cannot start.
     static QByteArray fileBytes(const BackupRequest &request);
 
     BackupResult write(const QString &title, const QByteArray &text) const;

@@ -5,10 +5,12 @@
 #include "core/regular_file.h"
 #include "core/standard_streams.h"
 #include "documents/document_key.h"
+#include "documents/sealed_format.h"
 #include "documents/text_cipher.h"
 #include "platform/standard_input_password.h"
 
 #include <optional>
+#include <variant>
 
 namespace {
 
@@ -45,7 +47,15 @@ std::optional<CipherArguments> parseArguments(const QStringList &args)
     return parsed;
 }
 
-using Transform = QByteArray (*)(const QByteArray &, const QByteArray &);
+// The output for the input under the password, or why there is none (said after the command's
+// name).
+using TransformResult = std::variant<QByteArray, QString>;
+using Transform = TransformResult (*)(const QByteArray &input, QString &password);
+
+void wipe(QString &password)
+{
+    wipeBytes(password.data(), size_t(password.size()) * sizeof(QChar));
+}
 
 int runCipher(const ToolCommand &command, Transform transform, const QStringList &args, QTextStream &err)
 {
@@ -69,17 +79,19 @@ int runCipher(const ToolCommand &command, Transform transform, const QStringList
         return 1;
     }
     // Not given on the command line: asked for, never silently the empty password.
-    const std::optional<QString> password =
+    std::optional<QString> password =
         parsed->password ? parsed->password : readPasswordFromStandardInput("password: ");
     if (!password) {
         err << "penmoor-tool " << command.name << ": no password on standard input\n";
         return 1;
     }
-    if (!GbkCodec::fitsGbk(*password)) {
-        err << "penmoor-tool " << command.name << ": the password holds characters that GBK cannot encode\n";
+    TransformResult transformed = transform(input.bytes, *password);
+    wipe(*password);
+    if (const QString *problem = std::get_if<QString>(&transformed)) {
+        err << "penmoor-tool " << command.name << ": " << *problem << '\n';
         return 1;
     }
-    const QByteArray output = transform(input.bytes, documentKey(GbkCodec::encode(*password)));
+    const QByteArray &output = std::get<QByteArray>(transformed);
     // The output is no more open than the input: decrypting a private document gives a private text.
     const FileWriteResult written = writeToolOutput(parsed->output, output, parsed->input);
     if (!written.ok) {
@@ -90,14 +102,86 @@ int runCipher(const ToolCommand &command, Transform transform, const QStringList
     return 0;
 }
 
+// The .qmf cipher keys the password's GBK bytes.
+TransformResult runQmfCipher(const QByteArray &input, QString &password,
+                             QByteArray (*cipher)(const QByteArray &, const QByteArray &))
+{
+    if (!GbkCodec::fitsGbk(password))
+        return QStringLiteral("the password holds characters that GBK cannot encode");
+    QByteArray key = documentKey(GbkCodec::encode(password));
+    QByteArray output = cipher(input, key);
+    wipeBytes(key);
+    return output;
+}
+
+TransformResult encryptQmf(const QByteArray &input, QString &password)
+{
+    return runQmfCipher(input, password, &encryptText);
+}
+
+TransformResult decryptQmf(const QByteArray &input, QString &password)
+{
+    return runQmfCipher(input, password, &decryptText);
+}
+
+// A sealed document keys the password's UTF-8 bytes, as the program does.
+TransformResult seal(const QByteArray &input, QString &password)
+{
+    if (password.isEmpty())
+        return QStringLiteral("a sealed document needs a password; the empty one protects nothing");
+    QByteArray passwordBytes = password.toUtf8();
+    const std::shared_ptr<const SealingKey> key = SealingKey::deriveForNewFile(passwordBytes);
+    wipeBytes(passwordBytes);
+    if (!key)
+        return QStringLiteral("not enough memory to derive the key from the password");
+    QByteArray sealed = sealBytes(input, *key);
+    if (sealed.isEmpty())
+        return QStringLiteral("the cryptographic library cannot start");
+    return sealed;
+}
+
+TransformResult unseal(const QByteArray &input, QString &password)
+{
+    QByteArray passwordBytes = password.toUtf8();
+    std::variant<QByteArray, UnsealError> unsealed = unsealBytesWithPassword(input, passwordBytes);
+    wipeBytes(passwordBytes);
+    if (QByteArray *plain = std::get_if<QByteArray>(&unsealed))
+        return std::move(*plain);
+    switch (std::get<UnsealError>(unsealed)) {
+    case UnsealError::NotSealed:
+        return QStringLiteral("not a sealed document");
+    case UnsealError::Truncated:
+        return QStringLiteral("the file is damaged (too short)");
+    case UnsealError::UnknownVersion:
+        return QStringLiteral("the file was sealed by a later version of the format");
+    case UnsealError::BadLimits:
+        return QStringLiteral("the file is damaged (impossible key derivation limits)");
+    case UnsealError::KeyNotDerived:
+        return QStringLiteral("not enough memory to derive the key from the password");
+    case UnsealError::WrongKeyOrDamaged:
+        break;
+    }
+    return QStringLiteral("wrong password, or the file is damaged");
+}
+
 }  // namespace
 
 int runEncryptCommand(const QStringList &args, QTextStream &, QTextStream &err)
 {
-    return runCipher(kEncryptToolCommand, &encryptText, args, err);
+    return runCipher(kEncryptToolCommand, &encryptQmf, args, err);
 }
 
 int runDecryptCommand(const QStringList &args, QTextStream &, QTextStream &err)
 {
-    return runCipher(kDecryptToolCommand, &decryptText, args, err);
+    return runCipher(kDecryptToolCommand, &decryptQmf, args, err);
+}
+
+int runSealCommand(const QStringList &args, QTextStream &, QTextStream &err)
+{
+    return runCipher(kSealToolCommand, &seal, args, err);
+}
+
+int runUnsealCommand(const QStringList &args, QTextStream &, QTextStream &err)
+{
+    return runCipher(kUnsealToolCommand, &unseal, args, err);
 }

@@ -13,7 +13,20 @@
 int runEncryptCommand(const QStringList &args, QTextStream &out, QTextStream &err);
 int runDecryptCommand(const QStringList &args, QTextStream &out, QTextStream &err);
 
+// penmoor-tool seal/unseal: the sealed format (sealed_format.h), with the same arguments, password
+// handling and output rules. The password is keyed as its UTF-8 bytes, as the program keys it,
+// and must not be empty for sealing. seal takes the input's bytes whole (the program reads the
+// text inside as UTF-8); unseal gives them back byte for byte, or exits 1 with nothing written
+// when the password is wrong or the file was changed.
+int runSealCommand(const QStringList &args, QTextStream &out, QTextStream &err);
+int runUnsealCommand(const QStringList &args, QTextStream &out, QTextStream &err);
+
 inline constexpr ToolCommand kEncryptToolCommand{
     "encrypt", "encrypt [-p PASSWORD|-] INPUT OUTPUT   encrypt a file as a .qmf document", &runEncryptCommand};
 inline constexpr ToolCommand kDecryptToolCommand{
     "decrypt", "decrypt [-p PASSWORD|-] INPUT OUTPUT   decrypt a .qmf document", &runDecryptCommand};
+inline constexpr ToolCommand kSealToolCommand{
+    "seal", "seal [-p PASSWORD|-] INPUT OUTPUT      seal a file as a .pmseal document (strong encryption)",
+    &runSealCommand};
+inline constexpr ToolCommand kUnsealToolCommand{
+    "unseal", "unseal [-p PASSWORD|-] INPUT OUTPUT    open a .pmseal document", &runUnsealCommand};

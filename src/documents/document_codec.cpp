@@ -213,6 +213,19 @@ DecodedDocument DocumentCodec::decodeEncrypted(const QByteArray &fileBytes, cons
     return decodeText(std::move(plain), DocumentFormat::encryptedDocument(), truncated);
 }
 
+DecodedDocument DocumentCodec::decodeSealedText(QByteArray plainBytes)
+{
+    const qsizetype plainSize = plainBytes.size();
+    plainBytes.truncate(GbkCodec::untilZero(QByteArrayView(plainBytes)).size());
+    const QByteArrayView text(plainBytes);
+    DocumentFormat format = DocumentFormat::sealedDocument();
+    format.byteOrderMark = text.startsWith(QByteArrayView(kUtf8Bom, kUtf8BomSize));
+    if (holdsLfOnlyLineBreaks(text))
+        format.lineBreak = DocumentFormat::LineBreak::Lf;
+    const bool truncated = plainBytes.size() < plainSize;
+    return decodeText(std::move(plainBytes), format, truncated);
+}
+
 DecodedDocument DocumentCodec::decode(QByteArray fileBytes, const DocumentFormat &format,
                                       const QByteArray &documentKey)
 {
@@ -231,6 +244,11 @@ QByteArray DocumentCodec::encodeText(QStringView text, const DocumentFormat &for
 {
     if (format.encrypted && format != DocumentFormat::encryptedDocument())
         return encodeText(text, DocumentFormat::encryptedDocument());
+    if (format.sealed && format.encoding != DocumentFormat::Encoding::Utf8) {
+        DocumentFormat utf8 = format;
+        utf8.encoding = DocumentFormat::Encoding::Utf8;
+        return encodeText(text, utf8);
+    }
     QByteArray bytes;
     if (format.encoding == DocumentFormat::Encoding::Utf8) {
         bytes = text.toUtf8();
@@ -246,6 +264,7 @@ QByteArray DocumentCodec::encodeText(QStringView text, const DocumentFormat &for
 
 QByteArray DocumentCodec::encode(QStringView text, const DocumentFormat &format, const QByteArray &documentKey)
 {
+    Q_ASSERT(!format.sealed);
     const QByteArray plain = encodeText(text, format);
     return format.encrypted ? encryptText(plain, documentKey) : plain;
 }

@@ -44,7 +44,13 @@ public:
     // byte, read as code page 936 with CR LF line breaks.
     static DecodedDocument decodeEncrypted(const QByteArray &fileBytes, const QByteArray &documentKey);
 
-    // Either of the above, as format.encrypted says.
+    // The plain bytes of a sealed file: UTF-8 (whatever they hold; bytes that are no UTF-8 show
+    // as stand-ins), with or without a byte-order mark, LF line breaks when they hold LF but no
+    // CR LF, up to the first zero byte.
+    static DecodedDocument decodeSealedText(QByteArray plainBytes);
+
+    // Either of the first two, as format.encrypted says (a sealed file needs its key: see
+    // document_file.h).
     static DecodedDocument decode(QByteArray fileBytes, const DocumentFormat &format,
                                   const QByteArray &documentKey);
 
@@ -55,10 +61,10 @@ public:
 
     // The text's bytes in the format, without encryption: "\n" becomes CR LF unless the format
     // keeps LF, and a UTF-8 document gets its byte-order mark back. The plain text of an encrypted
-    // document is always code page 936 with CR LF.
+    // document is always code page 936 with CR LF; a sealed document's is always UTF-8.
     static QByteArray encodeText(QStringView text, const DocumentFormat &format);
 
     // The whole file for the text: encodeText, enciphered under documentKey when the format is
-    // encrypted.
+    // encrypted. Not for sealed formats, whose key is no key text (see writeSealedDocumentFile).
     static QByteArray encode(QStringView text, const DocumentFormat &format, const QByteArray &documentKey);
 };

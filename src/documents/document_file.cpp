@@ -1,8 +1,14 @@
 #include "documents/document_file.h"
 
 #include "core/atomic_file.h"
+#include "documents/sealed_format.h"
 
 #include <QDir>
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 QString DocumentWriteResult::message() const
 {
@@ -60,6 +66,8 @@ DocumentReadResult readEncryptedDocumentFile(const QString &path, const QByteArr
 DocumentWriteResult writeDocumentFile(const QString &path, QStringView text, const DocumentFormat &format,
                                       const QByteArray &documentKey)
 {
+    if (format.sealed)
+        return {false, path, QStringLiteral("强加密文档需要它的密钥才能保存")};
     const FileWriteResult written = writeFileAtomically(path, DocumentCodec::encode(text, format, documentKey));
     return {written.ok, path, written.error};
 }
@@ -67,10 +75,49 @@ DocumentWriteResult writeDocumentFile(const QString &path, QStringView text, con
 bool documentFileMatches(const QString &path, QStringView text, const DocumentFormat &format,
                          const QByteArray &documentKey)
 {
+    if (format.sealed)
+        return false;
     DocumentBytesResult read = readDocumentBytes(path);
     if (read.failure)
         return false;
     if (DocumentCodec::textBytesOf(read.bytes, format, documentKey) == DocumentCodec::encodeText(text, format))
         return true;
     return DocumentCodec::decode(std::move(read.bytes), format, documentKey).text == text;
+}
+
+DocumentWriteResult writeSealedDocumentFile(const QString &path, QStringView text, const DocumentFormat &format,
+                                            const SealingKey &key)
+{
+    const QByteArray sealed = sealBytes(DocumentCodec::encodeText(text, format), key);
+    if (sealed.isEmpty())
+        return {false, path, QStringLiteral("加密程序库无法启动")};
+    const FileWriteResult written = writeFileAtomically(path, sealed);
+    return {written.ok, path, written.error};
+}
+
+bool sealedDocumentFileMatches(const QString &path, QStringView text, const SealingKey &key)
+{
+    const DocumentBytesResult read = readDocumentBytes(path);
+    if (read.failure || !key.madeFor(read.bytes))
+        return false;
+    auto unsealed = unsealBytes(read.bytes, key);
+    auto *plain = std::get_if<QByteArray>(&unsealed);
+    if (!plain)
+        return false;
+    return DocumentCodec::decodeSealedText(std::move(*plain)).text == text;
+}
+
+bool fileStartsSealed(const QString &path)
+{
+    // Opened without blocking and checked to be a regular file before anything is read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    struct stat status {};
+    char start[kSealedMagicSize] = {};
+    ssize_t got = -1;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
+        got = ::read(fd, start, sizeof start);
+    ::close(fd);
+    return got == kSealedMagicSize && startsSealed(QByteArrayView(start, got));
 }

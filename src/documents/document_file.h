@@ -6,7 +6,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
+
+class SealingKey;
 
 // Reading and writing document files for the open and save flows and the shut-down comparison.
 // documentKey is the key prefix followed by the password's GBK bytes (SessionState::documentKey());
@@ -51,7 +54,8 @@ DocumentBytesResult readDocumentBytes(const QString &path);
 DocumentReadResult readPlainDocumentFile(const QString &path);
 DocumentReadResult readEncryptedDocumentFile(const QString &path, const QByteArray &documentKey);
 
-// Writes the text in the format (enciphered when format.encrypted) so that the file is replaced
+// Writes the text in the format (enciphered when format.encrypted; a sealed format is refused
+// here, see writeSealedDocumentFile) so that the file is replaced
 // whole or not at all: a failed write leaves the old file as it was. An empty text gives an empty
 // file. For a newly chosen path take the format from DocumentFormat::forSavingTo(path).
 DocumentWriteResult writeDocumentFile(const QString &path, QStringView text, const DocumentFormat &format,
@@ -65,3 +69,21 @@ DocumentWriteResult writeDocumentFile(const QString &path, QStringView text, con
 // matches.
 bool documentFileMatches(const QString &path, QStringView text, const DocumentFormat &format,
                          const QByteArray &documentKey);
+
+// Sealed documents (sealed_format.h). The key is the one derived from the password when the
+// document was opened or is being saved.
+
+// Seals the text (UTF-8, in the format's line breaks) under the key, with a fresh nonce, and
+// replaces the file whole or not at all.
+DocumentWriteResult writeSealedDocumentFile(const QString &path, QStringView text, const DocumentFormat &format,
+                                            const SealingKey &key);
+
+// Whether the sealed file still holds the text. Only a file written under the key's salt and
+// limits is unsealed (the shut-down derives no key); one sealed under another salt, damaged or
+// unreadable never matches.
+bool sealedDocumentFileMatches(const QString &path, QStringView text, const SealingKey &key);
+
+// Whether the file at path is a regular file (or a link to one) starting with the sealed magic.
+// Only its first bytes are read, and nothing that could block (a FIFO, a device) is opened for
+// reading, so any file the writer names can be asked.
+bool fileStartsSealed(const QString &path);

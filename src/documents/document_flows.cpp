@@ -7,6 +7,7 @@
 #include "core/program_caption.h"
 #include "core/prompter.h"
 #include "documents/document_path.h"
+#include "documents/sealed_format.h"
 #include "documents/writing_mode.h"
 #include "documents/writing_session.h"
 #include "documents/writing_view.h"
@@ -27,11 +28,13 @@ const QStringList kOpenFilters = {
     QStringLiteral("——下拉选择文件种类—— (*.txt)"),
     QStringLiteral("文本文档（*.txt） (*.txt)"),
     QStringLiteral("Penmoor加密文档（*.qmf） (*.qmf)"),
+    QStringLiteral("Penmoor强加密文档（*.pmseal） (*.pmseal)"),
     QStringLiteral("音乐文件（*.wav） (*.wav)"),
 };
 const QStringList kSaveFilters = {
     QStringLiteral("文本文档（*.txt） (*.txt)"),
     QStringLiteral("Penmoor加密文档（*.qmf） (*.qmf)"),
+    QStringLiteral("Penmoor强加密文档（*.pmseal） (*.pmseal)"),
 };
 
 QString shownPath(const QString &path)
@@ -111,6 +114,29 @@ QString DocumentFlows::unsavedTextHint()
     return QStringLiteral("正在编辑的文本没有丢失，请换个位置再保存。");
 }
 
+QString DocumentFlows::sealedOpenFailure(const QString &path, UnsealError error)
+{
+    QString reason;
+    switch (error) {
+    case UnsealError::WrongKeyOrDamaged:
+    case UnsealError::NotSealed:
+        reason = kWrongPasswordOrDamaged;
+        break;
+    case UnsealError::Truncated:
+    case UnsealError::BadLimits:
+        reason = QStringLiteral("文件已损坏");
+        break;
+    case UnsealError::UnknownVersion:
+        reason = QStringLiteral("它是更新版本的Penmoor保存的，请升级后再打开");
+        break;
+    case UnsealError::KeyNotDerived:
+        reason = QStringLiteral("内存不足，无法由密码算出密钥");
+        break;
+    }
+    // The reason on a line of its own: a long path must not break it.
+    return QStringLiteral("无法打开文件“%1”：\r\n%2").arg(shownPath(path), reason);
+}
+
 std::optional<QString> DocumentFlows::chooseSavePath()
 {
     FileDialogRequest request;
@@ -146,36 +172,129 @@ DocumentFlows::SaveOutcome DocumentFlows::saveDocument()
 DocumentFlows::SaveOutcome DocumentFlows::writeAndEnd(const QString &path)
 {
     // A failed write keeps writing mode: ending it would throw the text away.
-    if (!writeDocumentFile(path))
-        return SaveOutcome::Failed;
+    const SaveOutcome outcome = writeFile(path);
+    if (outcome != SaveOutcome::Saved)
+        return outcome;
     writing_.endWriting();
     return SaveOutcome::Saved;
 }
 
 bool DocumentFlows::writeDocumentFile(const QString &path)
 {
+    return writeFile(path) == SaveOutcome::Saved;
+}
+
+DocumentFlows::SaveOutcome DocumentFlows::writeFile(const QString &path)
+{
     // Overwriting the opened file writes it back as it was opened; a new place takes its format
-    // from the name, so a path holding ".qmf" is encrypted.
+    // from the name, so a path holding ".qmf" is encrypted and one ending in ".pmseal" sealed.
     const bool overwriting = !session_.openedFilePath().isEmpty() && path == session_.openedFilePath();
     const DocumentFormat &current = session_.openedFormat();
     const DocumentFormat format = overwriting ? current : current.forSavingTo(path);
-    if (format.encrypted)
-        askDocumentPassword();
-    const DocumentWriteResult result = ::writeDocumentFile(path, view_.editorText(), format, session_.documentKey());
+    DocumentWriteResult result;
+    if (format.sealed) {
+        const std::shared_ptr<const SealingKey> key = sealingKeyForSaving(overwriting);
+        if (!key)
+            return SaveOutcome::Cancelled;
+        result = writeSealedDocumentFile(path, view_.editorText(), format, *key);
+        // The opened file is now under this key: the backup and the shut-down use it.
+        if (result.ok && overwriting)
+            session_.setSealingKey(key);
+    } else {
+        if (format.encrypted)
+            askDocumentPassword();
+        result = ::writeDocumentFile(path, view_.editorText(), format, session_.documentKey());
+    }
     if (!result.ok) {
         context_.prompter.inform(kCaption, result.message() + QStringLiteral("\r\n") + unsavedTextHint());
-        return false;
+        return SaveOutcome::Failed;
     }
     Q_EMIT documentWritten();
-    return true;
+    return SaveOutcome::Saved;
+}
+
+std::optional<QString> DocumentFlows::askPassword(bool sealed)
+{
+    PasswordRequest request{GbkCodec::decode(session_.password()), theme_.editorBackground(),
+                            theme_.titleLabelText()};
+    request.sealed = sealed;
+    std::optional<QString> password = context_.prompter.askPassword(request);
+    wipeBytes(request.password.data(), size_t(request.password.size()) * sizeof(QChar));
+    return password;
 }
 
 void DocumentFlows::askDocumentPassword()
 {
-    const PasswordRequest request{GbkCodec::decode(session_.password()), theme_.editorBackground(),
-                                  theme_.titleLabelText()};
-    if (const std::optional<QString> password = context_.prompter.askPassword(request))
-        session_.setPassword(GbkCodec::encode(*password));
+    if (std::optional<QString> password = askPassword(false)) {
+        QByteArray bytes = GbkCodec::encode(*password);
+        session_.setPassword(bytes);
+        wipeBytes(bytes);
+        wipeBytes(password->data(), size_t(password->size()) * sizeof(QChar));
+    }
+}
+
+std::shared_ptr<const SealingKey> DocumentFlows::sealingKeyForSaving(bool overwriting)
+{
+    for (;;) {
+        std::optional<QString> password = askPassword(true);
+        if (!password)
+            return nullptr;
+        if (password->isEmpty()) {
+            context_.prompter.inform(kCaption, kSealedNeedsPassword);
+            continue;
+        }
+        QByteArray sessionBytes = GbkCodec::encode(*password);
+        QByteArray keyBytes = password->toUtf8();
+        wipeBytes(password->data(), size_t(password->size()) * sizeof(QChar));
+        std::shared_ptr<const SealingKey> key;
+        // The opened file's key serves as long as the password is the same: no derivation, and
+        // the file keeps its salt. Anywhere else gets a salt of its own.
+        if (overwriting && session_.sealingKey() && sessionBytes == session_.password()) {
+            key = session_.sealingKey();
+        } else {
+            context_.prompter.runWhileBusy([&key, &keyBytes] { key = SealingKey::deriveForNewFile(keyBytes); });
+        }
+        wipeBytes(keyBytes);
+        if (!key) {
+            wipeBytes(sessionBytes);
+            context_.prompter.inform(kCaption, QStringLiteral("内存不足，无法由密码算出密钥，没有保存。\r\n")
+                                                   + unsavedTextHint());
+            return nullptr;
+        }
+        session_.setPassword(sessionBytes);
+        wipeBytes(sessionBytes);
+        return key;
+    }
+}
+
+std::optional<DocumentFlows::Unsealed> DocumentFlows::unsealWithAskedPassword(const QString &path,
+                                                                            const QByteArray &fileBytes)
+{
+    for (;;) {
+        std::optional<QString> password = askPassword(true);
+        if (!password)
+            return std::nullopt;
+        QByteArray keyBytes = password->toUtf8();
+        std::shared_ptr<const SealingKey> key;
+        std::variant<QByteArray, UnsealError> unsealed = UnsealError::KeyNotDerived;
+        context_.prompter.runWhileBusy([&] {
+            key = SealingKey::deriveForFile(keyBytes, fileBytes);
+            if (key)
+                unsealed = unsealBytes(fileBytes, *key);
+        });
+        wipeBytes(keyBytes);
+        if (auto *plain = std::get_if<QByteArray>(&unsealed)) {
+            Unsealed opened{std::move(*plain), GbkCodec::encode(*password), key};
+            wipeBytes(password->data(), size_t(password->size()) * sizeof(QChar));
+            return opened;
+        }
+        wipeBytes(password->data(), size_t(password->size()) * sizeof(QChar));
+        const UnsealError error = std::get<UnsealError>(unsealed);
+        context_.prompter.inform(kCaption, sealedOpenFailure(path, error));
+        // Another password may open it; nothing else would.
+        if (error != UnsealError::WrongKeyOrDamaged)
+            return std::nullopt;
+    }
 }
 
 bool DocumentFlows::refuseWhileWriting()
@@ -263,6 +382,51 @@ void DocumentFlows::openEncryptedDocument(const QString &path, Source source)
     markEncryptedDocumentUsed();
 }
 
+bool DocumentFlows::opensSealed(const QString &path)
+{
+    return isSealedDocumentPath(path) || fileStartsSealed(path);
+}
+
+void DocumentFlows::openSealedDocument(const QString &path, Source source)
+{
+    if (refuseWhileWriting())
+        return;
+    const DocumentBytesResult file = readDocumentBytes(path);
+    if (refuseUnreadable(path, file.failure))
+        return;
+    // A header that no password can help is said before the password is asked.
+    const auto header = readSealedHeader(file.bytes);
+    if (const auto *error = std::get_if<SealedHeaderError>(&header)) {
+        const UnsealError reason =
+            *error == SealedHeaderError::UnknownVersion ? UnsealError::UnknownVersion : UnsealError::Truncated;
+        context_.prompter.inform(kCaption, sealedOpenFailure(path, reason));
+        return;
+    }
+    // Nothing changes until the text is unsealed: a wrong password shows nothing.
+    std::optional<Unsealed> opened = unsealWithAskedPassword(path, file.bytes);
+    if (!opened)
+        return;
+    const DecodedDocument document = DocumentCodec::decodeSealedText(std::move(opened->plain));
+    if (refuseTooManyLines(path, document)) {
+        wipeBytes(opened->password);
+        return;
+    }
+    session_.setDocumentOpened(true);
+    session_.setOpenedFilePath(path);
+    session_.setPassword(opened->password);
+    wipeBytes(opened->password);
+    // Before the text arrives: the backup of the text seals it with this key.
+    session_.setSealingKey(opened->key);
+    session_.setOpenedContent(document.format, document.holdsExactText());
+    writing_.showTitle(baseTitleOf(path));
+    if (source == Source::Drop)
+        showDocument(document, path);
+    beginWritingKeepingText();
+    if (source == Source::OpenCommand)
+        showDocument(document, path);
+    markEncryptedDocumentUsed();
+}
+
 void DocumentFlows::openDocumentFile()
 {
     // Set before the dialog, so a cancelled dialog leaves it set too.
@@ -273,6 +437,11 @@ void DocumentFlows::openDocumentFile()
     const std::optional<QString> path = context_.prompter.chooseOpenFile(request);
     if (!path)
         return;
+    // A sealed document is known by its magic, whatever its name.
+    if (opensSealed(*path)) {
+        openSealedDocument(*path, Source::OpenCommand);
+        return;
+    }
     const QString extension = fileExtensionOf(*path);
     if (extension == kTextExtension)
         openTextDocument(*path, Source::OpenCommand);
@@ -285,6 +454,10 @@ void DocumentFlows::openDocumentFile()
 void DocumentFlows::openDroppedFile(const QString &path)
 {
     session_.setDocumentOpened(true);
+    if (opensSealed(path)) {
+        openSealedDocument(path, Source::Drop);
+        return;
+    }
     const QString extension = fileExtensionOf(path);
     if (extension == kTextExtension)
         openTextDocument(path, Source::Drop);
@@ -305,6 +478,10 @@ void DocumentFlows::openDroppedFiles(const QStringList &paths)
 void DocumentFlows::openCommandLineFile(const QString &path)
 {
     const QString extension = fileExtensionOf(path);
+    if (opensSealed(path)) {
+        openSealedDocument(path, Source::OpenCommand);
+        return;
+    }
     if (extension == kSoundExtension) {
         Q_EMIT wavOpened(path);
         return;
@@ -334,13 +511,21 @@ void DocumentFlows::openCommandLineFile(const QString &path)
     }
 }
 
+bool DocumentFlows::openedFileHoldsText() const
+{
+    const DocumentFormat &format = session_.openedFormat();
+    if (format.sealed) {
+        return session_.sealingKey()
+            && sealedDocumentFileMatches(session_.openedFilePath(), view_.editorText(), *session_.sealingKey());
+    }
+    return documentFileMatches(session_.openedFilePath(), view_.editorText(), format, session_.documentKey());
+}
+
 bool DocumentFlows::saveBeforeExit()
 {
     if (!session_.isWriting())
         return true;
-    if (!session_.openedFilePath().isEmpty()
-        && documentFileMatches(session_.openedFilePath(), view_.editorText(), session_.openedFormat(),
-                               session_.documentKey()))
+    if (!session_.openedFilePath().isEmpty() && openedFileHoldsText())
         return true;
     // A write that failed was reported, and the text is still here: the writer gets the save
     // flow again, to choose another place or to go back to the text.

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 struct AppContext;
@@ -16,6 +17,8 @@ class ThemeView;
 class WritingMode;
 class WritingSession;
 class WritingView;
+class SealingKey;
+enum class UnsealError;
 
 // Saving and opening documents: the save flow of the start button and the
 // shut-down, the open command, dropped files and the file named on the command line. It keeps
@@ -27,6 +30,10 @@ public:
         "覆盖原文件保存么？\r\n是：覆盖原文件 否：选择其他位置 取消：放弃保存\r\n如果想清空正在编辑的文件可以点击F12");
     static inline const QString kBusyWriting = QStringLiteral("正在编辑文本呢，一心不能二用哦，赶紧保存再试吧");
     static inline const QString kUnsupportedDrop = QStringLiteral("目前仅支持txt/qmf文本和wav音频文件拖拽。");
+    // A sealed document that did not open: the password does not fit, or a byte was changed.
+    static inline const QString kWrongPasswordOrDamaged = QStringLiteral("密码错误或文件已损坏");
+    static inline const QString kSealedNeedsPassword =
+        QStringLiteral("强加密文档必须设置密码，空密码起不到保护作用。请输入密码。");
 
     // The editor takes a text in at about a second per 16 MB of prose and per 250,000 lines,
     // whichever is more; beyond these the window would freeze for seconds, so such a file is
@@ -44,8 +51,9 @@ public:
     // overwrite it. Saved: the text was written and writing mode ended. Failed: the write was
     // refused and reported; writing mode goes on with the text.
     SaveOutcome saveDocument();
-    // Writes the editor's text to path (asking the password first when it is written encrypted);
-    // a failure is reported and returns false.
+    // Writes the editor's text to path (asking the password first when it is written encrypted
+    // or sealed); a failure is reported and returns false, as does closing the password window of
+    // a sealed document.
     bool writeDocumentFile(const QString &path);
     // Shows the password window; a confirmed password becomes the session's.
     void askDocumentPassword();
@@ -77,12 +85,35 @@ public:
     static QString unreadableFileMessage(const QString &path, const QString &reason);
     static QString tooManyLinesMessage(const QString &path, qsizetype lines);
     static QString unsavedTextHint();
+    // Why a sealed document did not open: "无法打开文件“…”：", a line break and
+    // kWrongPasswordOrDamaged, or what else its header tells.
+    static QString sealedOpenFailure(const QString &path, UnsealError error);
 
 private:
     enum class Source { OpenCommand, Drop };
 
+    // The sealed document's text, the password that opened it (GBK, as the session keeps it)
+    // and the key derived from it.
+    struct Unsealed {
+        QByteArray plain;
+        QByteArray password;
+        std::shared_ptr<const SealingKey> key;
+    };
+
     std::optional<QString> chooseSavePath();
     SaveOutcome writeAndEnd(const QString &path);
+    SaveOutcome writeFile(const QString &path);
+    // Asks the password for saving a sealed document until one is given (an empty one is
+    // refused) and derives its key, or reuses the session's when the opened file is overwritten
+    // under the same password. Nothing when the window was closed or no key could be made (said).
+    std::shared_ptr<const SealingKey> sealingKeyForSaving(bool overwriting);
+    std::optional<QString> askPassword(bool sealed);
+    // Asks the password until the file opens; nothing when the window was closed or the file
+    // cannot open whatever the password (said).
+    std::optional<Unsealed> unsealWithAskedPassword(const QString &path, const QByteArray &fileBytes);
+    // Whether path is to be opened as a sealed document: its name says so, or its first bytes.
+    static bool opensSealed(const QString &path);
+    void openSealedDocument(const QString &path, Source source);
     bool refuseWhileWriting();
     // A file that was not read is reported, and nothing else happens: no writing mode, no title,
     // no text, so the backup of that title stays as it was.
@@ -93,6 +124,8 @@ private:
     void beginWritingKeepingText();
     void showDocument(const DecodedDocument &document, const QString &path);
     void markEncryptedDocumentUsed();
+    // The shut-down's check: the opened file still holds the editor's text.
+    bool openedFileHoldsText() const;
 
     AppContext &context_;
     WritingSession &session_;

@@ -9,11 +9,22 @@ DocumentFormat DocumentFormat::encryptedDocument()
     return format;
 }
 
+DocumentFormat DocumentFormat::sealedDocument()
+{
+    DocumentFormat format;
+    format.encoding = Encoding::Utf8;
+    format.sealed = true;
+    return format;
+}
+
 DocumentFormat DocumentFormat::forSavingTo(const QString &path) const
 {
+    // Checked first: "稿.qmf.pmseal" is sealed, not left to the legacy cipher.
+    if (isSealedDocumentPath(path))
+        return sealed ? *this : sealedDocument();
     if (isEncryptedDocumentPath(path))
         return encryptedDocument();
-    if (encrypted)
-        return newDocument();  // the decrypted text was GBK with CR LF
+    if (encrypted || sealed)
+        return newDocument();  // the text leaves its cipher; GB18030 holds every character
     return *this;
 }

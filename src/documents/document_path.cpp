@@ -19,3 +19,8 @@ bool isEncryptedDocumentPath(const QString &path)
 {
     return path.contains(QLatin1String(".qmf"), Qt::CaseSensitive);
 }
+
+bool isSealedDocumentPath(const QString &path)
+{
+    return path.endsWith(u'.' + QLatin1String(kSealedExtension), Qt::CaseInsensitive);
+}

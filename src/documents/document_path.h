@@ -15,3 +15,11 @@ QString baseTitleOf(const QString &path);
 // True when the path contains ".qmf" anywhere (case-sensitive): such a path is saved encrypted,
 // so "稿.qmf" and "稿.qmf.bak" are encrypted while "稿.QMF" is not.
 bool isEncryptedDocumentPath(const QString &path);
+
+// The extension of sealed documents, without its dot.
+inline constexpr char kSealedExtension[] = "pmseal";
+
+// True when the file name ends in ".pmseal", whatever the case: such a path is saved sealed. The
+// name never contains ".qmf" by itself, so the legacy rule above does not catch it; a name holding
+// both ("稿.qmf.pmseal") is sealed.
+bool isSealedDocumentPath(const QString &path);

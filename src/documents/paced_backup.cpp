@@ -28,7 +28,8 @@ void PacedBackup::writeNow()
         return;
     BackupSubject subject = std::move(*due_);
     due_.reset();
-    copy_.schedule(BackupRequest{subject.title, editorText_(), subject.changedAt, subject.documentKey});
+    copy_.schedule(BackupRequest{subject.title, editorText_(), subject.changedAt, subject.documentKey,
+                                 subject.sealingKey});
 }
 
 BackupResult PacedBackup::flush()

@@ -13,6 +13,7 @@ struct BackupSubject {
     QString title;
     QDateTime changedAt;
     std::optional<QByteArray> documentKey;  // an encrypted document's key
+    std::shared_ptr<const SealingKey> sealingKey{};  // a sealed document's key
 };
 
 // Paces the automatic backup: a change only marks the backup as due; the text is read from the

@@ -32,7 +32,8 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
 PasswordWindow::PasswordWindow(const PasswordRequest &request, QWidget *parent)
     : QDialog(parent)
 {
-    setWindowTitle(kCaption);
+    const bool sealed = request.sealed;
+    setWindowTitle(sealed ? kSealedCaption : kCaption);
     setModal(true);
     setFixedSize(400, 232);
     QPalette palette = this->palette();
@@ -40,11 +41,11 @@ PasswordWindow::PasswordWindow(const PasswordRequest &request, QWidget *parent)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    heading = makeLabel(this, QStringLiteral("透明标签2"), kHeading, QRect(16, 10, 368, 24), request.labelColour);
+    heading = makeLabel(this, QStringLiteral("透明标签2"), sealed ? kSealedHeading : kHeading, QRect(16, 10, 368, 24), request.labelColour);
     QFont headingFont = heading->font();
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.3);
     heading->setFont(headingFont);
-    explanation = makeLabel(this, QStringLiteral("透明标签1"), kExplanation, QRect(16, 40, 368, 44), request.labelColour);
+    explanation = makeLabel(this, QStringLiteral("透明标签1"), sealed ? kSealedExplanation : kExplanation, QRect(16, 40, 368, 44), request.labelColour);
 
     passwordEdit = new QLineEdit(request.password, this);
     passwordEdit->setObjectName(QStringLiteral("编辑框1"));
@@ -67,7 +68,7 @@ PasswordWindow::PasswordWindow(const PasswordRequest &request, QWidget *parent)
     // Enter is handled by the edit box itself; a default button would confirm a second time.
     confirmButton->setAutoDefault(false);
 
-    warning = makeLabel(this, QStringLiteral("透明标签3"), kWarning, QRect(16, 156, 368, 60), request.labelColour);
+    warning = makeLabel(this, QStringLiteral("透明标签3"), sealed ? kSealedWarning : kWarning, QRect(16, 156, 368, 60), request.labelColour);
     warning->setWordWrap(true);
 
     connect(confirmButton, &QPushButton::clicked, this, &PasswordWindow::confirm);

@@ -12,7 +12,8 @@ class QLineEdit;
 class QPushButton;
 
 // The modal window "qmf密码输入" that asks for a .qmf document's password, for opening and for
-// saving alike. It only collects the text; the caller turns it into the document key.
+// saving alike; for a sealed document it says what that format does instead. It only collects the
+// text; the caller turns it into the document key.
 class PasswordWindow : public QDialog {
     Q_OBJECT
 public:
@@ -24,6 +25,13 @@ public:
     static inline const QString kShowPassword = QStringLiteral("显示密码");
     static inline const QString kWarning = QStringLiteral(
         "qmf不支持找回密码，设置密码请谨慎。推荐不设置密码\r\n使用qmf文件之前请保证阅读了qmf文件的许可协议");
+    // The sealed document's texts.
+    static inline const QString kSealedCaption = QStringLiteral("强加密文档密码输入");
+    static inline const QString kSealedHeading = QStringLiteral("请输入强加密文档的密码");
+    static inline const QString kSealedExplanation =
+        QStringLiteral("请输入文件密码，适用于打开和保存文件。\r\n密码错误时文件不会打开，可以再试一次");
+    static inline const QString kSealedWarning = QStringLiteral(
+        "强加密文档无法找回密码，忘了密码就再也打不开。\r\n请设置别人猜不到的密码，并记在安全的地方");
 
     explicit PasswordWindow(const PasswordRequest &request, QWidget *parent = nullptr);
 

@@ -1,6 +1,7 @@
 #include "documents/writing_session.h"
 
 #include "documents/document_key.h"
+#include "documents/sealed_format.h"
 
 void WritingSession::setMode(SessionMode mode)
 {
@@ -16,6 +17,14 @@ void WritingSession::setOpenedContent(const DocumentFormat &format, bool holdsEx
     openedTextInexact_ = !holdsExactText;
 }
 
+void WritingSession::setPassword(const QByteArray &password)
+{
+    if (password_ == password)
+        return;
+    wipeBytes(password_);
+    password_ = password;
+}
+
 QByteArray WritingSession::documentKey() const
 {
     return ::documentKey(password_);
@@ -27,7 +36,8 @@ void WritingSession::forgetDocument()
     openedFormat_ = DocumentFormat::newDocument();
     openedTextInexact_ = false;
     documentOpened_ = false;
-    password_.clear();
+    wipeBytes(password_);
+    sealingKey_.reset();
 }
 
 void WritingSession::setTitle(const QString &title)

@@ -6,6 +6,10 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
+class SealingKey;
+
 // What the writer is doing: nothing (the editor is locked), writing, or writing a diary.
 enum class SessionMode { Idle, Writing, Diary };
 
@@ -39,17 +43,24 @@ public:
     bool documentOpened() const { return documentOpened_; }
     void setDocumentOpened(bool opened) { documentOpened_ = opened; }
 
-    // GBK bytes of the password last confirmed, and the key it makes.
+    // GBK bytes of the password last confirmed, and the key it makes. A replaced or forgotten
+    // password is wiped from the session's memory.
     const QByteArray &password() const { return password_; }
-    void setPassword(const QByteArray &password) { password_ = password; }
+    void setPassword(const QByteArray &password);
     QByteArray documentKey() const;
+
+    // A sealed document's key, derived from the password when it was opened (for its file's
+    // salt): the backup seals with it, and overwriting the file with the same password reuses it.
+    const std::shared_ptr<const SealingKey> &sealingKey() const { return sealingKey_; }
+    void setSealingKey(std::shared_ptr<const SealingKey> key) { sealingKey_ = std::move(key); }
 
     // True while the end of writing puts its farewell line into the editor: that text is not
     // the writer's, so the backup keeps the last one.
     bool showingFarewell() const { return showingFarewell_; }
     void setShowingFarewell(bool showing);
 
-    // The document is closed: no file, no format of its own, no password, nothing read from disk.
+    // The document is closed: no file, no format of its own, no password or key, nothing read
+    // from disk.
     void forgetDocument();
 
 Q_SIGNALS:
@@ -67,5 +78,6 @@ private:
     bool openedTextInexact_ = false;
     bool documentOpened_ = false;
     QByteArray password_;
+    std::shared_ptr<const SealingKey> sealingKey_;
     bool showingFarewell_ = false;
 };

@@ -3,9 +3,16 @@
 #include "platform/colour_value.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QColorDialog>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -19,8 +26,17 @@ std::optional<QString> runFileDialog(QWidget *parent, const FileDialogRequest &r
     dialog.setNameFilters(request.filters);
     if (!request.filters.isEmpty())
         dialog.selectNameFilter(request.filters.first());
-    if (!request.defaultSuffix.isEmpty())
+    if (!request.defaultSuffix.isEmpty()) {
         dialog.setDefaultSuffix(request.defaultSuffix);
+        // A name typed without extension takes the chosen type's: picking the encrypted type and
+        // typing "稿" must not give a plain "稿.txt".
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
+            static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+            const QRegularExpressionMatch match = pattern.match(filter);
+            if (match.hasMatch())
+                dialog.setDefaultSuffix(match.captured(1));
+        });
+    }
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -72,6 +88,32 @@ std::optional<QString> QtPrompter::chooseSaveFile(const FileDialogRequest &reque
 std::optional<QString> QtPrompter::askPassword(const PasswordRequest &request)
 {
     return passwordDialog_ ? passwordDialog_(request) : std::nullopt;
+}
+
+void QtPrompter::runWhileBusy(const std::function<void()> &work)
+{
+    QEventLoop loop;
+    std::atomic<bool> done = false;
+    std::thread worker([&] {
+        work();
+        done = true;
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    bool cursorShown = false;
+    QTimer cursorDelay;
+    cursorDelay.setSingleShot(true);
+    QObject::connect(&cursorDelay, &QTimer::timeout, &loop, [&] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        cursorShown = true;
+    });
+    cursorDelay.start(kBusyCursorDelayMs);
+    // The window keeps painting and its timers run; clicks and keys wait, so nothing starts a
+    // second save or open meanwhile.
+    while (!done)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker.join();
+    if (cursorShown)
+        QApplication::restoreOverrideCursor();
 }
 
 std::optional<quint32> QtPrompter::chooseColour(quint32 initial)

@@ -21,6 +21,12 @@ public:
     std::optional<QString> chooseSaveFile(const FileDialogRequest &request) override;
     std::optional<QString> askPassword(const PasswordRequest &request) override;
     std::optional<quint32> chooseColour(quint32 initial) override;
+    // Runs work on a thread of its own while this one goes on painting (user input waits), with
+    // the busy cursor once the work has taken longer than a frame.
+    void runWhileBusy(const std::function<void()> &work) override;
+
+    // How long work may take before the busy cursor shows: one frame.
+    static constexpr int kBusyCursorDelayMs = 16;
 
 private:
     QWidget *parent_;

@@ -57,6 +57,8 @@ void StatisticsController::updateStatistics()
         BackupSubject subject{session_.title(), clock_.now(), std::nullopt};
         if (session_.openedFormat().encrypted)
             subject.documentKey = session_.documentKey();
+        if (session_.openedFormat().sealed)
+            subject.sealingKey = session_.sealingKey();
         backup_.noteChange(std::move(subject));
     }
     view_.showCountStatus(outcome.statusText);

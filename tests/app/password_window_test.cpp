@@ -150,3 +150,20 @@ TEST(PasswordWindow, MasksThePasswordUntilTheWriterAsksToSeeIt)
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(window.confirmedPassword(), QStringLiteral("旧密码新"));
 }
+
+TEST(PasswordWindow, ASealedDocumentsWindowSaysWhatThatFormatDoes)
+{
+    PasswordRequest request = kRequest;
+    request.sealed = true;
+    PasswordWindow window(request);
+    window.show();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("强加密文档密码输入"));
+    EXPECT_EQ(control<QLabel>(window, "透明标签2")->text(), QStringLiteral("请输入强加密文档的密码"));
+    // No word of garbled text: a wrong password opens nothing.
+    EXPECT_EQ(control<QLabel>(window, "透明标签1")->text(), lineBreaksShown(PasswordWindow::kSealedExplanation));
+    EXPECT_FALSE(control<QLabel>(window, "透明标签1")->text().contains(QStringLiteral("乱码")));
+    EXPECT_TRUE(control<QLabel>(window, "透明标签3")->text().contains(QStringLiteral("找回密码")));
+    QLineEdit *edit = control<QLineEdit>(window, "编辑框1");
+    EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(edit->text(), QStringLiteral("旧密码"));
+}

@@ -1,6 +1,7 @@
 #include "core/gbk_codec.h"
 #include "documents/document_key.h"
 #include "documents/document_codec.h"
+#include "documents/sealed_format.h"
 #include "documents/text_cipher.h"
 
 #include <QDir>
@@ -351,5 +352,65 @@ TEST(CipherToolCommand, DashStandsForStandardInputAndOutput)
             EXPECT_TRUE(run.err.isEmpty()) << c.name << ' ' << run.err.toStdString();
         else
             EXPECT_TRUE(run.err.contains(c.errPart)) << c.name << ' ' << run.err.toStdString();
+    }
+}
+
+TEST(SealToolCommand, SealsAndUnsealsAnyBytesWholeAndTwoSealsDiffer)
+{
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("稿.txt"));
+    const QString first = dir.filePath(QStringLiteral("稿.pmseal"));
+    const QString second = dir.filePath(QStringLiteral("再.pmseal"));
+    const QString back = dir.filePath(QStringLiteral("回.txt"));
+    const QByteArray plain = QStringLiteral("第一章　夜雨🌧️\r\n“走吧。”😀").toUtf8() + QByteArray("\0\xFF", 2);
+    put(input, plain);
+    const QString password = QStringLiteral("密码😀");  // not GBK: the sealed format keys UTF-8
+    const QString p = QStringLiteral("-p");
+    EXPECT_EQ(runTool({QStringLiteral("seal"), p, password, input, first}).exitCode, 0);
+    EXPECT_EQ(runTool({QStringLiteral("seal"), p, password, input, second}).exitCode, 0);
+    const QByteArray sealed = contentOf(first);
+    EXPECT_TRUE(startsSealed(sealed));
+    EXPECT_NE(sealed, contentOf(second));
+    // Asked on standard input when -p is absent.
+    const ToolRun unsealed = runTool({QStringLiteral("unseal"), first, back}, password.toUtf8() + '\n');
+    EXPECT_EQ(unsealed.exitCode, 0) << unsealed.err.toStdString();
+    EXPECT_EQ(contentOf(back), plain);
+    EXPECT_EQ(std::get<QByteArray>(unsealBytesWithPassword(contentOf(second), password.toUtf8())), plain);
+}
+
+TEST(SealToolCommand, AWrongPasswordOrADamagedFileExitsOneAndWritesNothing)
+{
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("in.txt"));
+    const QString sealed = dir.filePath(QStringLiteral("in.pmseal"));
+    const QString output = dir.filePath(QStringLiteral("out.txt"));
+    put(input, "chapter one");
+    const QString p = QStringLiteral("-p");
+    ASSERT_EQ(runTool({QStringLiteral("seal"), p, QStringLiteral("right"), input, sealed}).exitCode, 0);
+    const QByteArray good = contentOf(sealed);
+    QByteArray flipped = good;
+    flipped[flipped.size() - 1] = char(flipped[flipped.size() - 1] ^ 1);
+    const QString flippedFile = dir.filePath(QStringLiteral("flipped.pmseal"));
+    const QString cutFile = dir.filePath(QStringLiteral("cut.pmseal"));
+    put(flippedFile, flipped);
+    put(cutFile, good.left(good.size() - 1));
+    const struct {
+        const char *name;
+        QStringList args;
+        int exitCode;
+        const char *says;
+    } cases[] = {
+        {"wrong password", {QStringLiteral("unseal"), p, QStringLiteral("wrong"), sealed, output}, 1, "wrong password"},
+        {"flipped byte", {QStringLiteral("unseal"), p, QStringLiteral("right"), flippedFile, output}, 1, "damaged"},
+        {"cut short", {QStringLiteral("unseal"), p, QStringLiteral("right"), cutFile, output}, 1, "damaged"},
+        {"not sealed", {QStringLiteral("unseal"), p, QStringLiteral("right"), input, output}, 1, "not a sealed document"},
+        {"empty password", {QStringLiteral("seal"), p, QString(), input, output}, 1, "needs a password"},
+        {"usage", {QStringLiteral("unseal"), sealed}, 2, "usage: penmoor-tool unseal [-p PASSWORD|-] INPUT OUTPUT"},
+    };
+    for (const auto &c : cases) {
+        const ToolRun run = runTool(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name;
+        EXPECT_TRUE(run.err.contains(c.says)) << c.name << ": " << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(output)) << c.name;
     }
 }
