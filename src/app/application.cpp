@@ -254,6 +254,7 @@ void Application::startUp()
         window_->layoutWindow();
         settingsController_->confirmSettings();
     }
+    window_->placeInsideScreen();
     setFileAttributes(settingsFilePath(), FileAttributes::HiddenSystem);
 
     points_->loadPointsTotal();

@@ -23,8 +23,9 @@ const QString kTextExtension = QStringLiteral("txt");
 const QString kEncryptedExtension = QStringLiteral("qmf");
 const QString kSoundExtension = QStringLiteral("wav");
 
+// The dialog starts on every kind it opens, so no document hides behind the first choice.
 const QStringList kOpenFilters = {
-    QStringLiteral("——下拉选择文件种类—— (*.txt)"),
+    QStringLiteral("——下拉选择文件种类—— (*.txt *.qmf *.wav)"),
     QStringLiteral("文本文档（*.txt） (*.txt)"),
     QStringLiteral("Penmoor加密文档（*.qmf） (*.qmf)"),
     QStringLiteral("音乐文件（*.wav） (*.wav)"),

@@ -1,6 +1,7 @@
 #include "platform/qt_prompter.h"
 
 #include "platform/colour_value.h"
+#include "platform/file_dialog_setup.h"
 
 #include <QAbstractButton>
 #include <QColorDialog>
@@ -12,17 +13,7 @@ namespace {
 std::optional<QString> runFileDialog(QWidget *parent, const FileDialogRequest &request, bool save)
 {
     QFileDialog dialog(parent);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setDirectory(request.directory);
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilters(request.filters);
-    if (!request.filters.isEmpty())
-        dialog.selectNameFilter(request.filters.first());
-    if (!request.defaultSuffix.isEmpty())
-        dialog.setDefaultSuffix(request.defaultSuffix);
-    if (!request.fileName.isEmpty())
-        dialog.selectFile(request.fileName);
+    prepareFileDialog(dialog, request, save);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first();

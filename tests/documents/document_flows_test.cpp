@@ -22,7 +22,7 @@ const QString kToday = QStringLiteral("20261211");
 const QString kBusy = QStringLiteral("正在编辑文本呢，一心不能二用哦，赶紧保存再试吧");
 const QString kUnsupported = QStringLiteral("目前仅支持txt/qmf文本和wav音频文件拖拽。");
 const QStringList kSaveFilters = {QStringLiteral("文本文档（*.txt） (*.txt)"), QStringLiteral("Penmoor加密文档（*.qmf） (*.qmf)")};
-const QStringList kOpenFilters = {QStringLiteral("——下拉选择文件种类—— (*.txt)"), QStringLiteral("文本文档（*.txt） (*.txt)"),
+const QStringList kOpenFilters = {QStringLiteral("——下拉选择文件种类—— (*.txt *.qmf *.wav)"), QStringLiteral("文本文档（*.txt） (*.txt)"),
                                   QStringLiteral("Penmoor加密文档（*.qmf） (*.qmf)"),
                                   QStringLiteral("音乐文件（*.wav） (*.wav)")};
 

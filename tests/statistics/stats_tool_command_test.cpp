@@ -61,6 +61,9 @@ TEST(StatsToolCommand, AgreesWithTheWindowHoweverTheFileIsEncoded)
         {"UTF-8 with a byte-order mark and CR LF",
          QByteArray("\xEF\xBB\xBF") + QString(editorText).replace(u'\n', QStringLiteral("\r\n")).toUtf8()},
         {"text after a zero byte is not read", TextStatistics::systemText(editorText) + QByteArray("\0tail 123", 9)},
+        {"GBK with lone CR line breaks", GbkCodec::encode(QString(editorText).replace(u'\n', u'\r'))},
+        {"UTF-8 with CR LF, lone CR and LF mixed",
+         QString(editorText).replace(u'\n', QStringLiteral("\r\n")).replace(QStringLiteral("\r\n\r\n"), QStringLiteral("\r\r\n")).toUtf8()},
     };
     TestContext test;
     for (const Case &c : cases) {

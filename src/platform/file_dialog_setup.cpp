@@ -1,0 +1,43 @@
+#include "platform/file_dialog_setup.h"
+
+#include <QFileDialog>
+#include <QRegularExpression>
+
+QString suffixOfNameFilter(const QString &filter)
+{
+    // The patterns stand in the last parentheses: "name (*.a *.b)".
+    const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
+    const qsizetype close = filter.lastIndexOf(QLatin1Char(')'));
+    if (open < 0 || close < open)
+        return {};
+    static const QRegularExpression plainPattern(QStringLiteral("^\\*\\.([A-Za-z0-9_]+)$"));
+    const QStringList patterns = filter.mid(open + 1, close - open - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &pattern : patterns) {
+        const QRegularExpressionMatch match = plainPattern.match(pattern);
+        if (match.hasMatch())
+            return match.captured(1);
+    }
+    return {};
+}
+
+void prepareFileDialog(QFileDialog &dialog, const FileDialogRequest &request, bool save)
+{
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDirectory(request.directory);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters(request.filters);
+    if (!request.filters.isEmpty())
+        dialog.selectNameFilter(request.filters.first());
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (!save)
+        return;
+    const QString fallback = request.defaultSuffix;
+    const auto followFilter = [&dialog, fallback](const QString &filter) {
+        const QString suffix = suffixOfNameFilter(filter);
+        dialog.setDefaultSuffix(suffix.isEmpty() ? fallback : suffix);
+    };
+    followFilter(request.filters.isEmpty() ? QString() : request.filters.first());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followFilter);
+}
