@@ -262,6 +262,11 @@ QSize MainWindow::availableArea() const
     return shownOn ? shownOn->availableGeometry().size() : QSize();
 }
 
+void MainWindow::showUnsavedMark(bool unsaved)
+{
+    titleBar->setText(unsaved ? QStringLiteral("*") + titleText() : titleText());
+}
+
 void MainWindow::placeInsideScreen()
 {
     const QScreen *shownOn = screen();

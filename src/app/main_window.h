@@ -73,6 +73,8 @@ public:
     void layoutWindow();
     // The part of the window's screen that windows may cover; empty when there is no screen.
     QSize availableArea() const;
+    // "*" before the title while the text differs from what was last saved.
+    void showUnsavedMark(bool unsaved);
     // Moves and shrinks the window into its screen's available area, and lays it out again.
     void placeInsideScreen();
 

@@ -153,13 +153,41 @@ DocumentFlows::SaveOutcome DocumentFlows::writeAndEnd(const QString &path)
     return SaveOutcome::Saved;
 }
 
-bool DocumentFlows::writeDocumentFile(const QString &path)
+DocumentFlows::SaveOutcome DocumentFlows::saveAndKeepWriting()
+{
+    if (!session_.isWriting())
+        return SaveOutcome::Cancelled;
+    QString path = session_.openedFilePath();
+    if (path.isEmpty()) {
+        const std::optional<QString> chosen = chooseSavePath();
+        if (!chosen)
+            return SaveOutcome::Cancelled;
+        path = *chosen;
+    } else if (session_.openedTextInexact()
+               && context_.prompter.ask(kCaption, inexactOverwriteQuestion(path), PromptButtons::OkCancel) != PromptAnswer::Ok) {
+        return SaveOutcome::Cancelled;
+    }
+    const DocumentFormat format = formatForWriting(path);
+    if (!writeDocumentFile(path))
+        return SaveOutcome::Failed;
+    session_.setOpenedFilePath(path);
+    session_.setOpenedContent(format, true);
+    Q_EMIT documentSaved();
+    return SaveOutcome::Saved;
+}
+
+DocumentFormat DocumentFlows::formatForWriting(const QString &path) const
 {
     // Overwriting the opened file writes it back as it was opened; a new place takes its format
     // from the name, so a path holding ".qmf" is encrypted.
     const bool overwriting = !session_.openedFilePath().isEmpty() && path == session_.openedFilePath();
     const DocumentFormat &current = session_.openedFormat();
-    const DocumentFormat format = overwriting ? current : current.forSavingTo(path);
+    return overwriting ? current : current.forSavingTo(path);
+}
+
+bool DocumentFlows::writeDocumentFile(const QString &path)
+{
+    const DocumentFormat format = formatForWriting(path);
     if (format.encrypted)
         askDocumentPassword();
     const DocumentWriteResult result = ::writeDocumentFile(path, view_.editorText(), format, session_.documentKey());

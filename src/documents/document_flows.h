@@ -44,6 +44,10 @@ public:
     // overwrite it. Saved: the text was written and writing mode ended. Failed: the write was
     // refused and reported; writing mode goes on with the text.
     SaveOutcome saveDocument();
+    // Ctrl+S: writes the text to its file (the save dialog for a new document) and writing goes
+    // on; the file written becomes the document's, so the next save writes it again. Cancelled
+    // when nothing is being written.
+    SaveOutcome saveAndKeepWriting();
     // Writes the editor's text to path (asking the password first when it is written encrypted);
     // a failure is reported and returns false.
     bool writeDocumentFile(const QString &path);
@@ -64,6 +68,8 @@ Q_SIGNALS:
     void wavOpened(const QString &path);
     // The editor's text was written to a document file.
     void documentWritten();
+    // The editor's text was saved and writing goes on: the file holds what the editor shows.
+    void documentSaved();
 
 public:
 
@@ -82,6 +88,7 @@ private:
     enum class Source { OpenCommand, Drop };
 
     std::optional<QString> chooseSavePath();
+    DocumentFormat formatForWriting(const QString &path) const;
     SaveOutcome writeAndEnd(const QString &path);
     bool refuseWhileWriting();
     // A file that was not read is reported, and nothing else happens: no writing mode, no title,
