@@ -5,6 +5,7 @@
 #include "core/gbk_codec.h"
 #include "documents/writing_mode.h"
 #include "platform/file_attributes.h"
+#include "platform/program_directory.h"
 #include "platform/termination_signals.h"
 #include "settings/colour_picker.h"
 #include "settings/settings_page.h"
@@ -608,4 +609,22 @@ TEST(StartUp, TheConfirmShowsATipOfTheChosenKindAndTheDiaryKeepsItsOwn)
     run.window().startMenu->newDiary->trigger();
     EXPECT_EQ(tip->text(), QStringLiteral("日记模式"));
     EXPECT_FALSE(run.window().tipTimer->isActive());
+}
+
+TEST(StartUp, AnInstalledProgramKeepsItsFilesInThePerUserFolderEvenWhereItCouldWrite)
+{
+    QTemporaryDir prefix;
+    ASSERT_TRUE(prefix.isValid());
+    const QString bin = prefix.filePath(QStringLiteral("bin"));
+    const QString userData = prefix.filePath(QStringLiteral("home/data/Penmoor"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    // A portable copy: the folder it may write to.
+    EXPECT_EQ(programDirectoryFor(bin, userData), bin);
+    // Installed: the menu entry stands in share/applications beside bin/.
+    ASSERT_TRUE(QDir().mkpath(prefix.filePath(QStringLiteral("share/applications"))));
+    ASSERT_TRUE(writeFileAtomically(prefix.filePath(QStringLiteral("share/applications/org.penmoor.Penmoor.desktop")),
+                                    "[Desktop Entry]\n").ok);
+    EXPECT_EQ(programDirectoryFor(bin, userData), userData);
+    EXPECT_EQ(resolveProgramDirectory(bin, userData), userData);
+    EXPECT_TRUE(QFileInfo(userData).isDir());
 }
