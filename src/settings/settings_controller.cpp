@@ -88,6 +88,8 @@ void SettingsController::editChoices(const SettingsChoices &edited)
     if (newColour && !acceptsLowContrast(theme_.titleLabelText(), edited.backgroundColour)) {
         SettingsChoices kept = edited;
         kept.backgroundColour = model_.choices().backgroundColour;
+        // Taken in and given back, so the page that shows the new colour shows the kept one.
+        model_.setChoices(edited);
         model_.setChoices(kept);
         return;
     }

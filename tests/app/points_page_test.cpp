@@ -87,7 +87,7 @@ int pixelsNear(const QImage &image, const QColor &colour)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - colour.red()) <= 24 && std::abs(c.green() - colour.green()) <= 24
+            if (c.alpha() == 255 && std::abs(c.red() - colour.red()) <= 24 && std::abs(c.green() - colour.green()) <= 24
                 && std::abs(c.blue() - colour.blue()) <= 24)
                 ++count;
         }
@@ -103,7 +103,8 @@ TEST(PointsPage, ATitleIsDrawnInItsColour)
         QString title;
         quint32 colour;
     } cases[] = {
-        {499, QStringLiteral("称号：积分能手 Lv.4"), 0xFFFFFF},  // no colour of its own: the text colour
+        // The menu's refresh pays the first start's 12 points before the title is drawn.
+        {400, QStringLiteral("称号：积分能手 Lv.4"), 0xFFFFFF},  // no colour of its own: the text colour
         {500, QStringLiteral("称号：积分达人 Lv.5"), 0x00FF00},
         {10000, QStringLiteral("称号：至尊等级 写作帝王 Lv.11"), 0x0000FF},
         {100000, QStringLiteral("称号：至尊等级 银牌写手 Lv.20"), 0xFF0090},

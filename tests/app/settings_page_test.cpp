@@ -304,7 +304,7 @@ TEST_F(SettingsPageTest, AColourTheTextWouldVanishIntoIsAskedFirstAndThePageStay
         int dark = 0;
         for (int y = 0; y < drawn.height(); ++y)
             for (int x = 0; x < drawn.width(); ++x)
-                dark += qGray(drawn.pixel(x, y)) < 80;
+                dark += qAlpha(drawn.pixel(x, y)) == 255 && qGray(drawn.pixel(x, y)) < 80;
         EXPECT_GT(dark, 10) << control->objectName().toStdString();
     }
     // A colour that reads well asks nothing.
