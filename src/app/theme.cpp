@@ -68,7 +68,8 @@ void Theme::paintBackground(quint32 colour, int buttonStyle)
     window_.settingsPage->setStyleSheet(
         QStringLiteral("QGroupBox#关于 { background: %1; color: %2; border: 1px solid #909090; padding-top: 28px; }"
                        "QGroupBox#关于::title { subcontrol-position: top left; left: 8px; top: 4px; }"
-                       "QGroupBox#关于 QLabel, QGroupBox#关于 QCheckBox, QGroupBox#关于 QGroupBox { color: %2; background: transparent; }"
+                       "QGroupBox#关于 QLabel, QGroupBox#关于 QGroupBox { color: %2; background: transparent; }"
+                       "QGroupBox#关于 QCheckBox { color: %2; }"
                        "QGroupBox#关于 QGroupBox { border: 1px solid #909090; margin-top: 8px; padding-top: 8px; }"
                        "QGroupBox#关于 QGroupBox::title { subcontrol-position: top left; left: 8px; top: -8px; }"
                        "QTabWidget::pane { background: %1; border: 1px solid #909090; }"
@@ -79,10 +80,12 @@ void Theme::paintBackground(quint32 colour, int buttonStyle)
                        "QPushButton#保存设置 { background: %1; color: %2; border: 1px solid #909090; }"
                        "QPushButton#保存设置:focus { background: %1; color: %2; border: 1px solid %2; }")
             .arg(cssColour(colour), cssColour(pageText)));
-    // The style draws a check box's tick in the text colour on the base colour: both follow the
-    // page, so a ticked box shows its tick on a dark page as on a light one.
+    // The style draws a check box's tick in the text colour on the base colour, and its frame a
+    // shade darker than the window colour: the tick follows the page, and the grey frame shows an
+    // empty box on a dark page as on a light one.
     for (QCheckBox *box : window_.settingsPage->findChildren<QCheckBox *>()) {
         QPalette palette = box->palette();
+        palette.setColor(QPalette::Window, QColor(0xB0, 0xB0, 0xB0));
         palette.setColor(QPalette::Base, colourFromValue(colour));
         palette.setColor(QPalette::Text, colourFromValue(pageText));
         box->setPalette(palette);

@@ -34,8 +34,18 @@ void prepareFileDialog(QFileDialog &dialog, const FileDialogRequest &request, bo
     if (!save)
         return;
     const QString fallback = request.defaultSuffix;
-    const auto followFilter = [&dialog, fallback](const QString &filter) {
-        const QString suffix = suffixOfNameFilter(filter);
+    const QStringList filters = request.filters;
+    const auto followFilter = [&dialog, fallback, filters](const QString &filter) {
+        // With the patterns hidden the dialog names a type without them ("文本文档（*.txt）"):
+        // the request's own entry holds them.
+        QString full = filter;
+        for (const QString &entry : filters) {
+            if (entry == filter || entry.startsWith(filter + QStringLiteral(" ("))) {
+                full = entry;
+                break;
+            }
+        }
+        const QString suffix = suffixOfNameFilter(full);
         dialog.setDefaultSuffix(suffix.isEmpty() ? fallback : suffix);
     };
     followFilter(request.filters.isEmpty() ? QString() : request.filters.first());

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -28,10 +29,16 @@ void answerSaveDialog(int filterIndex, const QString &typedName)
             dialog->reject();
             FAIL() << "the save dialog has no file type list or name field";
         }
-        types->setCurrentIndex(filterIndex);
-        Q_EMIT types->activated(filterIndex);
+        // Down the list with the keyboard: each step is a choice the dialog hears of.
+        for (int i = 0; i < filterIndex; ++i)
+            QTest::keyClick(types, Qt::Key_Down);
+        if (types->currentIndex() != filterIndex) {
+            dialog->reject();
+            FAIL() << "the file type list did not move to " << filterIndex;
+        }
         name->setText(typedName);
-        dialog->accept();
+        // The save button, as the writer presses it.
+        QMetaObject::invokeMethod(dialog, "accept");
     });
 }
 
@@ -89,10 +96,13 @@ TEST(FileDialog, TheSaveDialogStartsOnTheFirstTypeAndItsExtension)
     request.filters = kSaveFilters;
     request.defaultSuffix = QStringLiteral("txt");
     prepareFileDialog(dialog, request, true);
-    EXPECT_EQ(dialog.selectedNameFilter(), kSaveFilters.first());
+    // The type's name is shown without its patterns, and the dialog reports it so.
+    EXPECT_EQ(dialog.selectedNameFilter(), QStringLiteral("文本文档（*.txt）"));
     EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("txt"));
-    Q_EMIT dialog.filterSelected(kSaveFilters[1]);
+    Q_EMIT dialog.filterSelected(QStringLiteral("Penmoor加密文档（*.qmf）"));
     EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("qmf"));
+    Q_EMIT dialog.filterSelected(kSaveFilters[2]);
+    EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("pmx"));
 
     QFileDialog open;
     prepareFileDialog(open, request, false);

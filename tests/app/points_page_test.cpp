@@ -125,8 +125,9 @@ TEST(PointsPage, ATitleIsDrawnInItsColour)
         // Glyph cores in the title's colour, none in the page's white text colour unless that
         // is the title's colour; the page's background is black.
         EXPECT_GT(pixelsNear(drawn, expected), 20) << c.total;
-        if (c.colour != 0xFFFFFF)
+        if (c.colour != 0xFFFFFF) {
             EXPECT_EQ(pixelsNear(drawn, Qt::white), 0) << c.total;
+        }
     }
 }
 

@@ -100,8 +100,8 @@ TEST_F(StatisticsTest, TheToolPrintsWhatTheWindowShowsForTheSameText)
 
 TEST_F(StatisticsTest, TheToolCountsALoneCrAsTheWindowDoesAfterOpeningTheFile)
 {
-    // Old line breaks: a lone CR, then CR LF, then CR CR LF (two breaks).
-    const QByteArray bytes = GbkCodec::encode(QStringLiteral("第一行\r第二行 abc\r\n第三行\r\r\n末行12"));
+    // Old line breaks: a lone CR, then CR LF, then two lone CRs (an empty line between).
+    const QByteArray bytes = GbkCodec::encode(QStringLiteral("第一行\r第二行 abc\r\n第三行\r\r末行12"));
     const QString file = ctx.programFile(QStringLiteral("旧稿.txt"));
     ASSERT_TRUE(writeFileAtomically(file, bytes).ok);
     ctx.prompter().script(file);
