@@ -49,6 +49,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -196,6 +197,13 @@ void Application::wireEditorKeys()
     connect(editorKeys_, &EditorKeys::largeFontToggled, settings, &SettingsController::toggleLargeFontByKey);
     connect(editorKeys_, &EditorKeys::timeStampRequested, writing, [writing] { writing->insertTimeStamp(true); });
     connect(editorKeys_, &EditorKeys::clearRequested, writing, &WritingMode::clearEditing);
+    // Ctrl+S saves and writing goes on; the title label marks a text its file does not hold yet.
+    DocumentFlows *documents = documents_.get();
+    connect(editorKeys_, &EditorKeys::saveRequested, documents, [documents] { documents->saveAndKeepWriting(); });
+    QTextDocument *text = window_->editor->document();
+    connect(documents, &DocumentFlows::documentSaved, text, [text] { text->setModified(false); });
+    connect(&session_, &WritingSession::modeChanged, text, [text] { text->setModified(false); });
+    connect(text, &QTextDocument::modificationChanged, window_.get(), &MainWindow::showUnsavedMark);
 }
 
 void Application::wireFind()
@@ -301,6 +309,7 @@ void Application::startUp()
         window_->layoutWindow();
         settingsController_->confirmSettings();
     }
+    window_->placeInsideScreen();
     setFileAttributes(settingsFilePath(), FileAttributes::HiddenSystem);
 
     points_->loadPointsTotal();

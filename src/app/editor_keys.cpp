@@ -26,13 +26,16 @@ bool EditorKeys::eventFilter(QObject *watched, QEvent *event)
         return true;
     case Qt::Key_F:
     case Qt::Key_H:
+    case Qt::Key_S:
         // Exactly Ctrl: Ctrl+Shift+F is no command.
         if (modifiers != Qt::ControlModifier)
             break;
         if (key->key() == Qt::Key_F)
             Q_EMIT findRequested();
-        else
+        else if (key->key() == Qt::Key_H)
             Q_EMIT replaceRequested();
+        else
+            Q_EMIT saveRequested();
         return true;
     case Qt::Key_F1:
         Q_EMIT supportTabRequested();

@@ -4,7 +4,7 @@
 
 class QPlainTextEdit;
 
-// The editor's own keys: Ctrl+A selects everything here; Ctrl+F, Ctrl+H, F1, F2, F5 and F12 are
+// The editor's own keys: Ctrl+A selects everything here; Ctrl+F, Ctrl+H, Ctrl+S, F1, F2, F5 and F12 are
 // announced for the controllers that own them.
 class EditorKeys : public QObject {
     Q_OBJECT
@@ -18,6 +18,7 @@ Q_SIGNALS:
     void clearRequested();        // F12
     void findRequested();         // Ctrl+F
     void replaceRequested();      // Ctrl+H
+    void saveRequested();         // Ctrl+S
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

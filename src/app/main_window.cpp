@@ -30,6 +30,7 @@
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTimer>
+#include <QVersionNumber>
 #include <QWindow>
 
 namespace {
@@ -59,11 +60,17 @@ QPixmap startMenuPicture()
 
 }  // namespace
 
+QString MainWindow::titleText()
+{
+    const QVersionNumber version = QVersionNumber::fromString(QLatin1String(PENMOOR_VERSION));
+    return QStringLiteral("Penmoor%1—你的原创写作助手 v%1.%2 简单·不简单").arg(version.majorVersion()).arg(version.minorVersion());
+}
+
 MainWindow::MainWindow(Prompter &prompter, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("窗口"));
-    setWindowTitle(QStringLiteral("Penmoor5—你的原创写作助手 v5.6 2015-十月版"));
+    setWindowTitle(titleText());
     move(50, 50);
     resize(kDesignedWidth, kDesignedHeight);
     setAutoFillBackground(true);
@@ -77,7 +84,8 @@ MainWindow::MainWindow(Prompter &prompter, QWidget *parent)
     settingsPage = new SettingsPage(prompter, this);
     settingsPage->move(280, 232);
     settingsPage->hide();
-    settingsPage->versionLabel->setText(kTitleText);
+    settingsPage->versionLabel->setText(titleText());
+    settingsPage->buildNumberLabel->setText(QStringLiteral("版本工程号：%1").arg(QLatin1String(PENMOOR_VERSION)));
 
     hotkeyReceiver = named(new QLabel(QStringLiteral("快捷键"), this), QStringLiteral("标签1"), QRect(0, 0, 40, 16));
     hotkeyReceiver->hide();
@@ -113,7 +121,7 @@ void MainWindow::buildFrame()
     topBand->setScaledContents(true);
     topBand->hide();
 
-    titleBar = named(new QLabel(kTitleText, this), QStringLiteral("标题栏"), QRect(9, 0, 1031, 32));
+    titleBar = named(new QLabel(titleText(), this), QStringLiteral("标题栏"), QRect(9, 0, 1031, 32));
     minimiseLabel = named(new QLabel(QStringLiteral("_"), this), QStringLiteral("最小化按钮1"), QRect(1070, 3, 16, 24));
     closeLabel = named(new QLabel(QStringLiteral("×"), this), QStringLiteral("关闭按钮"), QRect(1094, 6, 24, 24));
     for (QLabel *l : {minimiseLabel, closeLabel}) {
@@ -242,6 +250,24 @@ QSize MainWindow::availableArea() const
 {
     const QScreen *shownOn = screen();
     return shownOn ? shownOn->availableGeometry().size() : QSize();
+}
+
+void MainWindow::showUnsavedMark(bool unsaved)
+{
+    titleBar->setText(unsaved ? QStringLiteral("*") + titleText() : titleText());
+}
+
+void MainWindow::placeInsideScreen()
+{
+    const QScreen *shownOn = screen();
+    if (!shownOn)
+        return;
+    const QRect placed = MainWindowLayout::placedInside(geometry(), shownOn->availableGeometry());
+    if (placed == geometry())
+        return;
+    move(placed.topLeft());
+    resize(placed.size());
+    layoutWindow();
 }
 
 QString MainWindow::title() const

@@ -35,7 +35,9 @@ class MainWindow : public QWidget, public WritingView, public SettingsView, publ
 public:
     static constexpr int kDesignedWidth = 1119;
     static constexpr int kDesignedHeight = 838;
-    static inline const QString kTitleText = QStringLiteral("Penmoor7—你的原创写作助手 v7.0 简单·不简单");
+    // The one name and version the window shows, in its drawn title and to the window manager,
+    // from the project's version ("Penmoor7—你的原创写作助手 v7.0 简单·不简单").
+    static QString titleText();
 
     explicit MainWindow(Prompter &prompter, QWidget *parent = nullptr);
     ~MainWindow() override;
@@ -72,6 +74,10 @@ public:
     void layoutWindow();
     // The part of the window's screen that windows may cover; empty when there is no screen.
     QSize availableArea() const;
+    // "*" before the title while the text differs from what was last saved.
+    void showUnsavedMark(bool unsaved);
+    // Moves and shrinks the window into its screen's available area, and lays it out again.
+    void placeInsideScreen();
 
     // WritingView
     QString title() const override;

@@ -17,6 +17,16 @@ QSize MainWindowLayout::storedSize(QSize size, QSize availableArea)
     return clampedSize(size);
 }
 
+QRect MainWindowLayout::placedInside(QRect window, QRect availableArea)
+{
+    if (availableArea.isEmpty())
+        return window;
+    const QSize size = window.size().boundedTo(availableArea.size());
+    const int x = std::clamp(window.x(), availableArea.left(), availableArea.right() + 1 - size.width());
+    const int y = std::clamp(window.y(), availableArea.top(), availableArea.bottom() + 1 - size.height());
+    return QRect(QPoint(x, y), size);
+}
+
 MainWindowLayout MainWindowLayout::compute(QSize size, bool statusBarHidden, int statusBarTop, QSize wavPanelSize,
                                            QSize settingsPageSize)
 {

@@ -28,6 +28,11 @@ struct MainWindowLayout {
     // raised to the minimum. An empty area (no screen known) bounds nothing.
     static QSize storedSize(QSize size, QSize availableArea);
 
+    // The window's frame moved and shrunk as little as needed to lie inside the screen's
+    // available area (a laptop's 1366 × 768 less its panels takes no 1119 × 838 window at 50, 50).
+    // An empty area (no screen known) leaves it as it is.
+    static QRect placedInside(QRect window, QRect availableArea);
+
     // statusBarTop: the status bar's top edge; the WAV panel sits right on it.
     static MainWindowLayout compute(QSize size, bool statusBarHidden, int statusBarTop, QSize wavPanelSize,
                                     QSize settingsPageSize);

@@ -3,8 +3,10 @@
 #include "app/main_window.h"
 #include "platform/colour_value.h"
 #include "settings/button_styles.h"
+#include "settings/colour_contrast.h"
 #include "settings/settings_page.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -60,23 +62,34 @@ void Theme::paintBackground(quint32 colour, int buttonStyle)
     setWindowBackground(colour);
     setEditorColours(colour, editorText_);
     // The settings page takes the background and text colours; its own frame keeps it apart
-    // from the editor behind it.
+    // from the editor behind it. Its text stays readable whatever the writer chose, so the page
+    // that puts a colour right is never the one that vanishes.
+    const quint32 pageText = tooLowContrast(settingsText_, colour) ? readableTextColour(colour) : settingsText_;
     window_.settingsPage->setStyleSheet(
         QStringLiteral("QGroupBox#关于 { background: %1; color: %2; border: 1px solid #909090; padding-top: 28px; }"
                        "QGroupBox#关于::title { subcontrol-position: top left; left: 8px; top: 4px; }"
-                       "QGroupBox#关于 QLabel, QGroupBox#关于 QCheckBox, QGroupBox#关于 QGroupBox { color: %2; background: transparent; }"
+                       "QGroupBox#关于 QLabel, QGroupBox#关于 QGroupBox { color: %2; background: transparent; }"
+                       "QGroupBox#关于 QCheckBox { color: %2; }"
                        "QGroupBox#关于 QGroupBox { border: 1px solid #909090; margin-top: 8px; padding-top: 8px; }"
                        "QGroupBox#关于 QGroupBox::title { subcontrol-position: top left; left: 8px; top: -8px; }"
                        "QTabWidget::pane { background: %1; border: 1px solid #909090; }"
                        "QTabWidget > QWidget > QWidget { background: %1; }"
                        "QTabBar::tab { background: %1; color: %2; padding: 4px 12px; border: 1px solid #909090; }"
                        "QTabBar::tab:selected { border-bottom: 2px solid %2; }"
-                       "QGroupBox#关于 QCheckBox::indicator { width: 11px; height: 11px; border: 1px solid %2; background: %1; }"
-                       "QGroupBox#关于 QCheckBox::indicator:checked { background: %2; }"
                        "QPushButton#超级链接框1 { color: %2; background: transparent; border: none; text-decoration: underline; }"
                        "QPushButton#保存设置 { background: %1; color: %2; border: 1px solid #909090; }"
                        "QPushButton#保存设置:focus { background: %1; color: %2; border: 1px solid %2; }")
-            .arg(cssColour(colour), cssColour(settingsText_)));
+            .arg(cssColour(colour), cssColour(pageText)));
+    // The style draws a check box's tick in the text colour on the base colour, and its frame a
+    // shade darker than the window colour: the tick follows the page, and the grey frame shows an
+    // empty box on a dark page as on a light one.
+    for (QCheckBox *box : window_.settingsPage->findChildren<QCheckBox *>()) {
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Window, QColor(0xB0, 0xB0, 0xB0));
+        palette.setColor(QPalette::Base, colourFromValue(colour));
+        palette.setColor(QPalette::Text, colourFromValue(pageText));
+        box->setPalette(palette);
+    }
     paintButtonStyle(buttonStyle);
 }
 
@@ -109,6 +122,7 @@ void Theme::paintButtonStyle(int item)
     const auto style = buttonStyleColours(item, editorBackground_, editorText_);
     if (!style)
         return;
+    shownButtonStyle_ = item;
     window_.titleField->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid #808080; }")
                                           .arg(cssColour(style->titleBackground), cssColour(style->titleText)));
     window_.startButton->setStyleSheet(

@@ -21,6 +21,7 @@ public:
     quint32 editorBackground() const override { return editorBackground_; }
     quint32 editorText() const { return editorText_; }
     quint32 titleLabelText() const override { return frameText_; }
+    int shownButtonStyle() const override { return shownButtonStyle_; }
 
 private:
     void setWindowBackground(quint32 colour);
@@ -32,4 +33,5 @@ private:
     quint32 editorText_ = 0xFFFFFF;
     quint32 frameText_ = 0xFFFFFF;
     quint32 settingsText_ = 0xFFFFFF;
+    int shownButtonStyle_ = -1;
 };

@@ -24,8 +24,9 @@ const QString kTextExtension = QStringLiteral("txt");
 const QString kEncryptedExtension = QStringLiteral("qmf");
 const QString kSoundExtension = QStringLiteral("wav");
 
+// The dialog starts on every kind it opens, so no document hides behind the first choice.
 const QStringList kOpenFilters = {
-    QStringLiteral("——下拉选择文件种类—— (*.txt)"),
+    QStringLiteral("——下拉选择文件种类—— (*.txt *.qmf *.pmseal *.wav)"),
     QStringLiteral("文本文档（*.txt） (*.txt)"),
     QStringLiteral("Penmoor加密文档（*.qmf） (*.qmf)"),
     QStringLiteral("Penmoor强加密文档（*.pmseal） (*.pmseal)"),
@@ -179,6 +180,39 @@ DocumentFlows::SaveOutcome DocumentFlows::writeAndEnd(const QString &path)
     return SaveOutcome::Saved;
 }
 
+DocumentFlows::SaveOutcome DocumentFlows::saveAndKeepWriting()
+{
+    if (!session_.isWriting())
+        return SaveOutcome::Cancelled;
+    QString path = session_.openedFilePath();
+    if (path.isEmpty()) {
+        const std::optional<QString> chosen = chooseSavePath();
+        if (!chosen)
+            return SaveOutcome::Cancelled;
+        path = *chosen;
+    } else if (session_.openedTextInexact()
+               && context_.prompter.ask(kCaption, inexactOverwriteQuestion(path), PromptButtons::OkCancel) != PromptAnswer::Ok) {
+        return SaveOutcome::Cancelled;
+    }
+    const DocumentFormat format = formatForWriting(path);
+    const SaveOutcome outcome = writeFile(path);
+    if (outcome != SaveOutcome::Saved)
+        return outcome;
+    session_.setOpenedFilePath(path);
+    session_.setOpenedContent(format, true);
+    Q_EMIT documentSaved();
+    return SaveOutcome::Saved;
+}
+
+DocumentFormat DocumentFlows::formatForWriting(const QString &path) const
+{
+    // Overwriting the opened file writes it back as it was opened; a new place takes its format
+    // from the name, so a path holding ".qmf" is encrypted and one ending in ".pmseal" sealed.
+    const bool overwriting = !session_.openedFilePath().isEmpty() && path == session_.openedFilePath();
+    const DocumentFormat &current = session_.openedFormat();
+    return overwriting ? current : current.forSavingTo(path);
+}
+
 bool DocumentFlows::writeDocumentFile(const QString &path)
 {
     return writeFile(path) == SaveOutcome::Saved;
@@ -186,11 +220,8 @@ bool DocumentFlows::writeDocumentFile(const QString &path)
 
 DocumentFlows::SaveOutcome DocumentFlows::writeFile(const QString &path)
 {
-    // Overwriting the opened file writes it back as it was opened; a new place takes its format
-    // from the name, so a path holding ".qmf" is encrypted and one ending in ".pmseal" sealed.
     const bool overwriting = !session_.openedFilePath().isEmpty() && path == session_.openedFilePath();
-    const DocumentFormat &current = session_.openedFormat();
-    const DocumentFormat format = overwriting ? current : current.forSavingTo(path);
+    const DocumentFormat format = formatForWriting(path);
     DocumentWriteResult result;
     if (format.sealed) {
         const std::shared_ptr<const SealingKey> key = sealingKeyForSaving(overwriting);

@@ -51,6 +51,10 @@ public:
     // overwrite it. Saved: the text was written and writing mode ended. Failed: the write was
     // refused and reported; writing mode goes on with the text.
     SaveOutcome saveDocument();
+    // Ctrl+S: writes the text to its file (the save dialog for a new document) and writing goes
+    // on; the file written becomes the document's, so the next save writes it again. Cancelled
+    // when nothing is being written.
+    SaveOutcome saveAndKeepWriting();
     // Writes the editor's text to path (asking the password first when it is written encrypted
     // or sealed); a failure is reported and returns false, as does closing the password window of
     // a sealed document.
@@ -72,6 +76,8 @@ Q_SIGNALS:
     void wavOpened(const QString &path);
     // The editor's text was written to a document file.
     void documentWritten();
+    // The editor's text was saved and writing goes on: the file holds what the editor shows.
+    void documentSaved();
 
 public:
 
@@ -101,6 +107,7 @@ private:
     };
 
     std::optional<QString> chooseSavePath();
+    DocumentFormat formatForWriting(const QString &path) const;
     SaveOutcome writeAndEnd(const QString &path);
     SaveOutcome writeFile(const QString &path);
     // Asks the password for saving a sealed document until one is given (an empty one is

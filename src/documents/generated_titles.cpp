@@ -12,6 +12,9 @@ QString temporaryTitle(const QDateTime &now)
 
 QString diaryTitle(QDate today)
 {
+    // The weekday as a writer reads it: 星期一 to 星期六, and 星期日 for Sunday.
+    static const char16_t *const weekdays[] = {u"一", u"二", u"三", u"四", u"五", u"六", u"日"};
     return QStringLiteral("%1年%2月%3日星期%4     by：Penmoor日记")
-        .arg(today.year()).arg(today.month()).arg(today.day()).arg(weekdayNumber(today));
+        .arg(today.year()).arg(today.month()).arg(today.day())
+        .arg(QString::fromUtf16(weekdays[today.dayOfWeek() - 1]));
 }

@@ -13,6 +13,8 @@ bool isDirectoryWritable(const QString &dir)
 
 QString programDirectoryFor(const QString &executableDir, const QString &userDataDir)
 {
+    if (QFileInfo::exists(QDir(executableDir).filePath(kInstalledDesktopEntry)))
+        return userDataDir;
     return isDirectoryWritable(executableDir) ? executableDir : userDataDir;
 }
 

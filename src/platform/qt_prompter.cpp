@@ -1,6 +1,7 @@
 #include "platform/qt_prompter.h"
 
 #include "platform/colour_value.h"
+#include "platform/file_dialog_setup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -8,7 +9,6 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QTimer>
 
 #include <atomic>
@@ -19,26 +19,7 @@ namespace {
 std::optional<QString> runFileDialog(QWidget *parent, const FileDialogRequest &request, bool save)
 {
     QFileDialog dialog(parent);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setDirectory(request.directory);
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilters(request.filters);
-    if (!request.filters.isEmpty())
-        dialog.selectNameFilter(request.filters.first());
-    if (!request.defaultSuffix.isEmpty()) {
-        dialog.setDefaultSuffix(request.defaultSuffix);
-        // A name typed without extension takes the chosen type's: picking the encrypted type and
-        // typing "稿" must not give a plain "稿.txt".
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
-            static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
-            const QRegularExpressionMatch match = pattern.match(filter);
-            if (match.hasMatch())
-                dialog.setDefaultSuffix(match.captured(1));
-        });
-    }
-    if (!request.fileName.isEmpty())
-        dialog.selectFile(request.fileName);
+    prepareFileDialog(dialog, request, save);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first();

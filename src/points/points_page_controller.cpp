@@ -18,6 +18,9 @@ void PointsPageController::loadPointsTotal()
 {
     total_.setValue(ledger_.loadPointsTotal());
     view_.showPointsLabel(PointsLedger::pointsLabelText(total_.value()));
+    // The title the loaded total has earned shows from the start, not only after a refresh.
+    if (const std::optional<EarnedTitle> title = TaskBoard::titleFor(total_.value()))
+        view_.showTitle(title->text, title->colour);
 }
 
 void PointsPageController::refreshTaskBoard()

@@ -3,6 +3,7 @@
 #include "core/program_caption.h"
 #include "core/prompter.h"
 #include "settings/choice_gate.h"
+#include "settings/colour_contrast.h"
 #include "settings/setting_keys.h"
 #include "settings/settings.h"
 #include "settings/settings_model.h"
@@ -72,9 +73,26 @@ void SettingsController::restoreFromSettings()
     theme_.paintBackground(choices.backgroundColour, choices.buttonStyle);
 }
 
+bool SettingsController::acceptsLowContrast(quint32 text, quint32 background)
+{
+    if (!tooLowContrast(text, background))
+        return true;
+    return prompter_.ask(kProgramCaption, kLowContrastQuestion, PromptButtons::YesNo) == PromptAnswer::Yes;
+}
+
 void SettingsController::editChoices(const SettingsChoices &edited)
 {
     const bool newColour = edited.backgroundColour != model_.choices().backgroundColour;
+    // A background the text on screen would vanish into is asked about first; "否" keeps the
+    // colour the window shows.
+    if (newColour && !acceptsLowContrast(theme_.titleLabelText(), edited.backgroundColour)) {
+        SettingsChoices kept = edited;
+        kept.backgroundColour = model_.choices().backgroundColour;
+        // Taken in and given back, so the page that shows the new colour shows the kept one.
+        model_.setChoices(edited);
+        model_.setChoices(kept);
+        return;
+    }
     model_.setChoices(edited);
     if (newColour)
         onBackgroundColourChanged();
@@ -110,15 +128,15 @@ void SettingsController::onBackupBoxClicked()
 
 void SettingsController::onBackgroundColourChanged()
 {
-    theme_.paintBackground(model_.choices().backgroundColour, model_.choices().buttonStyle);
+    theme_.paintBackground(model_.choices().backgroundColour, theme_.shownButtonStyle());
 }
 
 void SettingsController::onTextColourPicked()
 {
-    paintChosenTextColour();
+    paintChosenTextColour(true);
 }
 
-void SettingsController::paintChosenTextColour()
+void SettingsController::paintChosenTextColour(bool askOnLowContrast)
 {
     SettingsChoices choices = model_.choices();
     // Item 0 is white, item 1 black; a refused item falls back to item 0, which is then painted.
@@ -130,7 +148,14 @@ void SettingsController::paintChosenTextColour()
             model_.setChoices(choices);
             continue;
         }
-        theme_.paintTextColour(item == 0 ? 0xFFFFFF : 0x000000, choices.backgroundColour, choices.buttonStyle);
+        const quint32 text = item == 0 ? 0xFFFFFF : 0x000000;
+        // A colour the background would swallow is asked about first; "否" keeps the one shown.
+        if (askOnLowContrast && !acceptsLowContrast(text, choices.backgroundColour)) {
+            choices.textColour = theme_.titleLabelText() == 0x000000 ? 1 : 0;
+            model_.setChoices(choices);
+            return;
+        }
+        theme_.paintTextColour(text, choices.backgroundColour, theme_.shownButtonStyle());
     }
 }
 

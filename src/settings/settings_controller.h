@@ -52,14 +52,21 @@ public:
     // The start menu's word-count item: shown or hidden, and confirmed at once.
     void showStatisticsFromMenu(bool shown);
 
-    // The text colour of the chosen item (0 白色, 1 black otherwise), after its gate.
-    void paintChosenTextColour();
+    // Asked before a text or background colour is used that the other would make unreadable.
+    static inline const QString kLowContrastQuestion =
+        QStringLiteral("文字颜色和背景颜色太接近，界面上的文字会看不清。\r\n仍然使用这个颜色么？");
+
+    // The text colour of the chosen item (0 白色, 1 black otherwise), after its gate; when the
+    // writer picked it, a colour too close to the background is asked about first.
+    void paintChosenTextColour(bool askOnLowContrast = false);
 
 Q_SIGNALS:
     // The page was opened from the start menu: the task board is due a refresh.
     void settingsPageOpened();
 
 private:
+    // True when the text reads well on the background, or the writer wants it anyway.
+    bool acceptsLowContrast(quint32 text, quint32 background);
     // The check box, the menu item and the editor's font, always changed together.
     void showLargeFont(bool on);
     void setLargeFontChoice(bool on);

@@ -152,11 +152,10 @@ void SettingsPage::showTaskRows(const QStringList &rows)
 void SettingsPage::showTitle(const QString &title, std::optional<quint32> colour)
 {
     titleLabel->setText(title);
-    if (colour) {
-        QPalette palette = titleLabel->palette();
-        palette.setColor(QPalette::WindowText, colourFromValue(*colour));
-        titleLabel->setPalette(palette);
-    }
+    // The page's style sheet colours every label in the text colour; the label's own sheet is
+    // the one rule that wins over it.
+    if (colour)
+        titleLabel->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(colourFromValue(*colour).name()));
 }
 
 bool SettingsPage::eventFilter(QObject *watched, QEvent *event)
@@ -237,7 +236,7 @@ QWidget *SettingsPage::buildSupportTab()
     auto *page = new QWidget;
     label(page, QStringLiteral("版本号："), 12, 8, 60);
     versionLabel = label(page, QString(), 72, 8, 420, 22, QStringLiteral("版本标签"));
-    label(page, QStringLiteral("版本工程号：7.0.480"), 12, 32, 300);
+    buildNumberLabel = label(page, QStringLiteral("版本工程号："), 12, 32, 300);
 
     linkButtons << linkRow(page,
                            {{"官方博客按钮4", "博客渠道更新"}, {"官方博客按钮5", "非凡下载站"}, {"使用帮助按钮", "使用帮助"},

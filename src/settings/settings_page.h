@@ -56,6 +56,7 @@ public:
 
     // Tab 3 "技术支持"
     QLabel *versionLabel;     // 版本标签
+    QLabel *buildNumberLabel; // "版本工程号：" and the full version
     QPushButton *agreementButton;
     QComboBox *buttonStyle;   // 按钮类型
 

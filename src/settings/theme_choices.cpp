@@ -68,7 +68,7 @@ void ThemeChoices::chooseTopPicture(int item)
     choices.backgroundColour = recommendation->background;
     choices.textColour = *recommendation->textColourItem;
     model_.setChoices(choices);
-    theme_.paintBackground(choices.backgroundColour, choices.buttonStyle);
+    theme_.paintBackground(choices.backgroundColour, theme_.shownButtonStyle());
 }
 
 void ThemeChoices::chooseButtonStyle(int item)

@@ -21,4 +21,8 @@ public:
     // What the editor and the title label show now (the password window takes them over).
     virtual quint32 editorBackground() const = 0;
     virtual quint32 titleLabelText() const = 0;
+    // The button-and-title style on screen: the confirmed one, or the one whose recommended
+    // colour the writer took. Repainting a colour keeps it, so a style chosen on the page stays
+    // pending until the confirm. -1 before any style was painted.
+    virtual int shownButtonStyle() const = 0;
 };

@@ -25,10 +25,14 @@ int runStatsCommand(const QStringList &args, QTextStream &out, QTextStream &err)
     }
     // The same text the editor would hold after opening the file, counted the way its
     // text-changed handler counts it; a terminal has no points gate.
-    const DecodedDocument document = DocumentCodec::decodePlain(read.bytes);
-    const TextFigures figures = TextStatistics::countFigures(document.text, LineBreaks::EditorCrLf);
-    const QString text = WordCountText::windowText(figures, 0);
-    for (const QString &line : text.split(QStringLiteral("\r\n")))
+    // The editor takes CR LF as one line break and a CR that no LF follows as a line break of its
+    // own.
+    QString text = DocumentCodec::decodePlain(read.bytes).text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    const TextFigures figures = TextStatistics::countFigures(text, LineBreaks::EditorCrLf);
+    const QString shown = WordCountText::windowText(figures, 0);
+    for (const QString &line : shown.split(QStringLiteral("\r\n")))
         out << line << '\n';
     return 0;
 }

@@ -241,3 +241,58 @@ TEST(DocumentFlowsWindow, EveryFileOfADropOnTheWindowReachesTheFlowsInOrder)
     EXPECT_EQ(run.w().titleField->text(), QStringLiteral("三"));
     EXPECT_EQ(run.harness.app->session().openedFilePath(), run.path(QStringLiteral("三.txt")));
 }
+
+TEST(DocumentFlowsWindow, CtrlSSavesAndWritingGoesOnWithTheUnsavedMarkOnTheTitle)
+{
+    Session run;
+    const QString title = MainWindow::titleText();
+    run.w().titleField->setText(QStringLiteral("第一章"));
+    run.clickStart();
+    ASSERT_TRUE(run.writing());
+    run.type(QStringLiteral("风起"));
+    EXPECT_EQ(run.w().titleBar->text(), QStringLiteral("*") + title);
+
+    // A new document: the save dialog, then the file, and writing goes on without the farewell.
+    run.prompter().script(run.path(QStringLiteral("第一章.qmf")));
+    run.prompter().script(QStringLiteral("芝麻"));
+    QTest::keyClick(run.w().editor, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(run.writing());
+    EXPECT_EQ(run.editorText(), QStringLiteral("第一章\n风起"));
+    EXPECT_EQ(run.w().titleBar->text(), title);
+    const QByteArray first = run.bytesOf(QStringLiteral("第一章.qmf"));
+    EXPECT_NE(first, QByteArray("<missing>"));
+    EXPECT_FALSE(first.contains(gbk(QStringLiteral("风起"))));  // encrypted
+
+    // The next Ctrl+S writes the same file again, under the same password, asking nothing else.
+    run.type(QStringLiteral("云涌"));
+    EXPECT_EQ(run.w().titleBar->text(), QStringLiteral("*") + title);
+    run.prompter().clear();
+    run.prompter().script(QStringLiteral("芝麻"));
+    QTest::keyClick(run.w().editor, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(run.prompter().records().size(), 1u);
+    EXPECT_EQ(run.prompter().last().kind, Kind::Password);
+    EXPECT_EQ(run.prompter().last().password.password, QStringLiteral("芝麻"));
+    EXPECT_TRUE(run.writing());
+    EXPECT_EQ(run.w().titleBar->text(), title);
+    EXPECT_NE(run.bytesOf(QStringLiteral("第一章.qmf")), first);
+
+    // Closing now asks nothing: the file holds the text.
+    run.prompter().clear();
+    run.harness.app->requestExit();
+    EXPECT_TRUE(run.prompter().records().empty());
+    EXPECT_EQ(run.harness.exitCode, 0);
+}
+
+TEST(DocumentFlowsWindow, CtrlSWhileNotWritingAndACancelledDialogChangeNothing)
+{
+    Session run;
+    QTest::keyClick(run.w().editor, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(run.prompter().records().empty());
+    run.clickStart();
+    run.type(QStringLiteral("字"));
+    run.prompter().script(ScriptedPrompter::Cancelled{});
+    QTest::keyClick(run.w().editor, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(run.writing());
+    EXPECT_EQ(run.w().titleBar->text(), QStringLiteral("*") + MainWindow::titleText());
+    EXPECT_TRUE(QDir(run.ctx.programDir()).entryList({QStringLiteral("*.txt")}).isEmpty());
+}

@@ -14,6 +14,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QImage>
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -75,16 +78,57 @@ TEST(PointsPage, TheMenuAndTheRefreshButtonRefreshTheTasksButF8DoesNot)
     EXPECT_EQ(rows(page->taskList), rowsBefore);
 }
 
-TEST(PointsPage, ATitleShowsItsColourOnTheLabel)
+namespace {
+
+// How many pixels of an image are within a small distance of a colour.
+int pixelsNear(const QImage &image, const QColor &colour)
 {
-    TestContext ctx;
-    storeTotal(ctx, 10000);
-    AppHarness run(ctx);
-    run.start();
-    QTest::mouseClick(run.window().settingsPage->refreshTasksButton, Qt::LeftButton);
-    QLabel *title = run.window().settingsPage->titleLabel;
-    EXPECT_EQ(title->text(), QStringLiteral("称号：至尊等级 写作帝王 Lv.11"));
-    EXPECT_EQ(title->palette().color(QPalette::WindowText), colourFromValue(0x0000FF));
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() == 255 && std::abs(c.red() - colour.red()) <= 24 && std::abs(c.green() - colour.green()) <= 24
+                && std::abs(c.blue() - colour.blue()) <= 24)
+                ++count;
+        }
+    return count;
+}
+
+}  // namespace
+
+TEST(PointsPage, ATitleIsDrawnInItsColour)
+{
+    struct Case {
+        qint32 total;
+        QString title;
+        quint32 colour;
+    } cases[] = {
+        // The menu's refresh pays the first start's 12 points before the title is drawn.
+        {400, QStringLiteral("称号：积分能手 Lv.4"), 0xFFFFFF},  // no colour of its own: the text colour
+        {500, QStringLiteral("称号：积分达人 Lv.5"), 0x00FF00},
+        {10000, QStringLiteral("称号：至尊等级 写作帝王 Lv.11"), 0x0000FF},
+        {100000, QStringLiteral("称号：至尊等级 银牌写手 Lv.20"), 0xFF0090},
+        {300000, QStringLiteral("称号：至尊等级 金牌写手 Lv.24"), 0xFF00FF},
+    };
+    for (const Case &c : cases) {
+        TestContext ctx;
+        storeTotal(ctx, c.total);
+        AppHarness run(ctx);
+        run.start();
+        SettingsPage *page = run.window().settingsPage;
+        run.window().startMenu->settings->trigger();
+        page->tabs->setCurrentIndex(SettingsPage::PointsTab);
+        QLabel *title = page->titleLabel;
+        ASSERT_EQ(title->text(), c.title) << c.total;
+        const QImage drawn = title->grab().toImage();
+        const QColor expected = colourFromValue(c.colour);
+        // Glyph cores in the title's colour, none in the page's white text colour unless that
+        // is the title's colour; the page's background is black.
+        EXPECT_GT(pixelsNear(drawn, expected), 20) << c.total;
+        if (c.colour != 0xFFFFFF) {
+            EXPECT_EQ(pixelsNear(drawn, Qt::white), 0) << c.total;
+        }
+    }
 }
 
 TEST(PointsPage, ARefusedChoiceResetsItsBoxAndLeavesTheWindowAndSettingsAsTheyWere)

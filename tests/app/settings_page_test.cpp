@@ -11,7 +11,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QImage>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <QVersionNumber>
 
 #include <gtest/gtest.h>
 
@@ -82,7 +86,13 @@ TEST_F(SettingsPageTest, HoldsEveryControlWithItsCaptionAndDesignedState)
     EXPECT_EQ(items(run.find<QComboBox>(QStringLiteral("顶图类型"))).size(), 7);
     EXPECT_EQ(items(run.find<QComboBox>(QStringLiteral("按钮类型"))).last(), QStringLiteral("秋景所感（10积分）"));
     EXPECT_NE(run.find<ColourPicker>(QStringLiteral("颜色")), nullptr);
-    EXPECT_EQ(run.find<QLabel>(QStringLiteral("版本标签"))->text(), QStringLiteral("Penmoor7—你的原创写作助手 v7.0 简单·不简单"));
+    // One name and version, from the project's: the page, the drawn title and the window manager's.
+    const QVersionNumber version = QVersionNumber::fromString(QLatin1String(PENMOOR_VERSION));
+    const QString title = run.find<QLabel>(QStringLiteral("版本标签"))->text();
+    EXPECT_EQ(title, QStringLiteral("Penmoor%1—你的原创写作助手 v%1.%2 简单·不简单").arg(version.majorVersion()).arg(version.minorVersion()));
+    EXPECT_EQ(run.window().titleBar->text(), title);
+    EXPECT_EQ(run.window().windowTitle(), title);
+    EXPECT_EQ(page().buildNumberLabel->text(), QStringLiteral("版本工程号：") + QLatin1String(PENMOOR_VERSION));
     for (const char *name : {"积分显示", "称号显示", "称号说明按钮", "超级列表框1", "刷新任务按钮", "加密器标签1"})
         EXPECT_NE(run.find(QString::fromUtf8(name)), nullptr) << name;
 }
@@ -199,4 +209,108 @@ TEST_F(SettingsPageTest, LargeFontAndWordCountMenuItemsToggle)
     wordCount->trigger();
     EXPECT_FALSE(page().showStatistics->isChecked());
     EXPECT_FALSE(run.app->wordCountWindow().isVisible());
+}
+
+TEST_F(SettingsPageTest, AStyleChosenButNotConfirmedStaysOffTheWindowWhenColoursChange)
+{
+    // The window's start button in the style on screen: 经典暗色系, 0xC06000 behind the caption.
+    const auto buttonCorner = [this] { return run.window().startButton->grab().toImage().pixelColor(2, 2); };
+    const QColor confirmed = buttonCorner();
+    ASSERT_EQ(confirmed, QColor(0x00, 0x60, 0xC0));
+
+    run.window().startMenu->settings->trigger();
+    ctx.prompter().clear();
+    // 清爽夏日系, its recommended colour declined; then the text colour and a background colour.
+    ctx.prompter().script(PromptAnswer::No);
+    page().buttonStyle->setCurrentIndex(1);
+    Q_EMIT page().buttonStyle->activated(1);
+    ctx.prompter().script(PromptAnswer::Yes);  // black on the black background: asked, and taken
+    page().textColour->setCurrentIndex(1);
+    Q_EMIT page().textColour->activated(1);
+    EXPECT_EQ(buttonCorner(), confirmed);
+    EXPECT_EQ(run.window().editor->palette().color(QPalette::Text), QColor(Qt::black));
+    ctx.prompter().script(0xC0C0C0u);
+    QTest::mouseClick(page().colour, Qt::LeftButton);
+    EXPECT_EQ(buttonCorner(), confirmed);
+
+    QTest::mouseClick(page().cancelLabel, Qt::LeftButton);
+    EXPECT_EQ(buttonCorner(), confirmed);
+    EXPECT_EQ(stored(QStringLiteral("按钮类型")), QStringLiteral("0"));
+
+    // The next confirm shows the chosen style: 0xFFA8FF behind the caption.
+    run.window().startMenu->settings->trigger();
+    QTest::mouseClick(page().confirmButton, Qt::LeftButton);
+    EXPECT_EQ(buttonCorner(), QColor(0xFF, 0xA8, 0xFF));
+    EXPECT_EQ(stored(QStringLiteral("按钮类型")), QStringLiteral("1"));
+}
+
+TEST_F(SettingsPageTest, ATickedBoxShowsItsTickOnTheDarkPage)
+{
+    // The default page: black background, white text.
+    run.window().startMenu->settings->trigger();
+    const auto tickPixels = [](QCheckBox *box) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        const QImage drawn = box->grab().toImage();
+        int light = 0;
+        for (int y = indicator.top(); y <= indicator.bottom(); ++y)
+            for (int x = indicator.left(); x <= indicator.right(); ++x)
+                light += qGray(drawn.pixel(x, y)) > 160;
+        return std::pair{light, indicator.width() * indicator.height()};
+    };
+    ASSERT_TRUE(page().autoBackup->isChecked());
+    ASSERT_FALSE(page().hideStatusBar->isChecked());
+    const auto [ticked, area] = tickPixels(page().autoBackup);
+    const auto [unticked, sameArea] = tickPixels(page().hideStatusBar);
+    ASSERT_EQ(area, sameArea);
+    // The tick's light strokes stand out of a dark box; a filled or empty box is no tick.
+    EXPECT_GT(ticked, unticked + 6);
+    EXPECT_LT(ticked, area * 2 / 3);
+}
+
+TEST_F(SettingsPageTest, AColourTheTextWouldVanishIntoIsAskedFirstAndThePageStaysReadable)
+{
+    run.window().startMenu->settings->trigger();
+    ctx.prompter().clear();
+    const QString question = SettingsController::kLowContrastQuestion;
+    const QColor white(Qt::white), black(Qt::black);
+
+    // 黑色 on the default black background: "否" keeps white text on screen and in the box.
+    ctx.prompter().script(PromptAnswer::No);
+    page().textColour->setCurrentIndex(1);
+    Q_EMIT page().textColour->activated(1);
+    EXPECT_EQ(ctx.prompter().texts(), QStringList{question});
+    EXPECT_EQ(page().textColour->currentIndex(), 0);
+    EXPECT_EQ(run.window().editor->palette().color(QPalette::Text), white);
+
+    // A white background under white text: "否" keeps the black background.
+    ctx.prompter().script(0xF8F8F8u);
+    ctx.prompter().script(PromptAnswer::No);
+    QTest::mouseClick(page().colour, Qt::LeftButton);
+    EXPECT_EQ(ctx.prompter().texts(), (QStringList{question, question}));
+    EXPECT_EQ(page().colour->colour(), 0u);
+    EXPECT_EQ(run.window().editor->palette().color(QPalette::Base), black);
+
+    // Taken anyway: the editor shows what the writer asked for, the page's own labels and
+    // buttons stay readable (black on the near-white page), and "取消" can still be found.
+    ctx.prompter().script(0xF8F8F8u);
+    ctx.prompter().script(PromptAnswer::Yes);
+    QTest::mouseClick(page().colour, Qt::LeftButton);
+    EXPECT_EQ(run.window().editor->palette().color(QPalette::Base), QColor(0xF8, 0xF8, 0xF8));
+    EXPECT_EQ(run.window().editor->palette().color(QPalette::Text), white);
+    for (QWidget *control : std::initializer_list<QWidget *>{page().cancelLabel, page().confirmButton, page().largeFont}) {
+        const QImage drawn = control->grab().toImage();
+        int dark = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                dark += qAlpha(drawn.pixel(x, y)) == 255 && qGray(drawn.pixel(x, y)) < 80;
+        EXPECT_GT(dark, 10) << control->objectName().toStdString();
+    }
+    // A colour that reads well asks nothing.
+    page().textColour->setCurrentIndex(1);
+    Q_EMIT page().textColour->activated(1);
+    EXPECT_EQ(ctx.prompter().texts().size(), 3);
+    EXPECT_EQ(run.window().editor->palette().color(QPalette::Text), black);
+    EXPECT_TRUE(ctx.prompter().scriptDone());
 }

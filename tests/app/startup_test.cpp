@@ -5,6 +5,7 @@
 #include "core/gbk_codec.h"
 #include "documents/writing_mode.h"
 #include "platform/file_attributes.h"
+#include "platform/program_directory.h"
 #include "platform/termination_signals.h"
 #include "settings/colour_picker.h"
 #include "settings/settings_page.h"
@@ -347,6 +348,32 @@ TEST(Layout, TheStoredSizeIsBoundedByTheAvailableAreaAndRaisedToTheMinimum)
         EXPECT_EQ(MainWindowLayout::storedSize(c.size, c.area), c.stored) << c.name;
 }
 
+TEST(Layout, TheWindowIsPlacedAndSizedInsideTheScreensAvailableArea)
+{
+    const struct {
+        const char *name;
+        QRect window;
+        QRect area;
+        QRect placed;
+    } cases[] = {
+        {"fits where it is", {50, 50, 1119, 838}, {0, 0, 1920, 1040}, {50, 50, 1119, 838}},
+        {"a laptop with a bottom panel", {50, 50, 1119, 838}, {0, 0, 1366, 728}, {50, 0, 1119, 728}},
+        {"a laptop with a top panel", {50, 50, 1119, 838}, {0, 27, 1366, 741}, {50, 27, 1119, 741}},
+        {"off the right edge", {900, 50, 1119, 600}, {0, 0, 1366, 728}, {247, 50, 1119, 600}},
+        {"left of a second screen", {-200, 100, 800, 600}, {1920, 0, 1280, 1024}, {1920, 100, 800, 600}},
+        {"larger than the area both ways", {50, 50, 3000, 2000}, {0, 0, 1366, 728}, {0, 0, 1366, 728}},
+        {"no screen", {50, 50, 1119, 838}, {}, {50, 50, 1119, 838}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(MainWindowLayout::placedInside(c.window, c.area), c.placed) << c.name;
+
+    // The started window lies inside its screen's available area.
+    TestContext ctx;
+    AppHarness run(ctx);
+    run.start();
+    EXPECT_TRUE(run.window().screen()->availableGeometry().contains(run.window().geometry()));
+}
+
 TEST(Layout, AWindowLargerThanItsScreenStoresTheScreensAvailableArea)
 {
     TestContext ctx;
@@ -582,4 +609,22 @@ TEST(StartUp, TheConfirmShowsATipOfTheChosenKindAndTheDiaryKeepsItsOwn)
     run.window().startMenu->newDiary->trigger();
     EXPECT_EQ(tip->text(), QStringLiteral("日记模式"));
     EXPECT_FALSE(run.window().tipTimer->isActive());
+}
+
+TEST(StartUp, AnInstalledProgramKeepsItsFilesInThePerUserFolderEvenWhereItCouldWrite)
+{
+    QTemporaryDir prefix;
+    ASSERT_TRUE(prefix.isValid());
+    const QString bin = prefix.filePath(QStringLiteral("bin"));
+    const QString userData = prefix.filePath(QStringLiteral("home/data/Penmoor"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    // A portable copy: the folder it may write to.
+    EXPECT_EQ(programDirectoryFor(bin, userData), bin);
+    // Installed: the menu entry stands in share/applications beside bin/.
+    ASSERT_TRUE(QDir().mkpath(prefix.filePath(QStringLiteral("share/applications"))));
+    ASSERT_TRUE(writeFileAtomically(prefix.filePath(QStringLiteral("share/applications/org.penmoor.Penmoor.desktop")),
+                                    "[Desktop Entry]\n").ok);
+    EXPECT_EQ(programDirectoryFor(bin, userData), userData);
+    EXPECT_EQ(resolveProgramDirectory(bin, userData), userData);
+    EXPECT_TRUE(QFileInfo(userData).isDir());
 }

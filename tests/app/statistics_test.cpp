@@ -1,4 +1,5 @@
 #include "app/app_harness.h"
+#include "app/start_menu.h"
 #include "core/atomic_file.h"
 #include "core/gbk_codec.h"
 #include "settings/setting_keys.h"
@@ -6,6 +7,7 @@
 #include "settings/settings_page.h"
 #include "statistics/word_count_window.h"
 
+#include <QAction>
 #include <QDir>
 #include <QProcess>
 #include <QLabel>
@@ -94,6 +96,25 @@ TEST_F(StatisticsTest, TheToolPrintsWhatTheWindowShowsForTheSameText)
     const QString printed = QString::fromUtf8(tool.readAllStandardOutput());
     EXPECT_EQ(printed, window + QLatin1Char('\n'));
     EXPECT_TRUE(window.startsWith(QStringLiteral("字数统计\n汉字数量：")));
+}
+
+TEST_F(StatisticsTest, TheToolCountsALoneCrAsTheWindowDoesAfterOpeningTheFile)
+{
+    // Old line breaks: a lone CR, then CR LF, then two lone CRs (an empty line between).
+    const QByteArray bytes = GbkCodec::encode(QStringLiteral("第一行\r第二行 abc\r\n第三行\r\r末行12"));
+    const QString file = ctx.programFile(QStringLiteral("旧稿.txt"));
+    ASSERT_TRUE(writeFileAtomically(file, bytes).ok);
+    ctx.prompter().script(file);
+    w().startMenu->openFile->trigger();
+    ASSERT_EQ(w().editor->blockCount(), 5);
+    run.app->wordCountWindow().show();
+    const QString window = run.app->wordCountWindow().counts->toPlainText();
+
+    QProcess tool;
+    tool.start(QStringLiteral(PENMOOR_TOOL), {QStringLiteral("stats"), file});
+    ASSERT_TRUE(tool.waitForFinished(10000));
+    ASSERT_EQ(tool.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(tool.readAllStandardOutput()), window + QLatin1Char('\n'));
 }
 
 TEST_F(StatisticsTest, TheWritingTimeShowsInTheStatusBar)

@@ -94,7 +94,7 @@ TEST(WritingModeWindow, TheDiaryPaintsTheRealWindowAndLocksTheColourChoiceUntilC
 
     w.startMenu->newDiary->trigger();
     expectWriting(w, true);
-    EXPECT_EQ(w.titleField->text(), QStringLiteral("2026年12月13日星期1     by：Penmoor日记"));
+    EXPECT_EQ(w.titleField->text(), QStringLiteral("2026年12月13日星期日     by：Penmoor日记"));
     EXPECT_EQ(w.hintLabel->text(), QStringLiteral("日记时间："));
     EXPECT_FALSE(w.settingsPage->colour->isEnabled());
     EXPECT_EQ(w.palette().color(QPalette::Window), colourFromValue(0x0080FF));

@@ -36,8 +36,19 @@ TEST(GeneratedTitles, TemporaryAndDiaryTitlesHaveTheirExactForm)
 {
     EXPECT_EQ(temporaryTitle(QDateTime(QDate(2026, 3, 4), QTime(0, 5, 9))),
               QStringLiteral("临时文本： 产生于2026年3月4日0时5分9秒    by：Penmoor"));
-    EXPECT_EQ(diaryTitle(QDate(2026, 12, 13)), QStringLiteral("2026年12月13日星期1     by：Penmoor日记"));
-    EXPECT_EQ(diaryTitle(QDate(2026, 12, 12)), QStringLiteral("2026年12月12日星期7     by：Penmoor日记"));
+    EXPECT_EQ(diaryTitle(QDate(2026, 12, 13)), QStringLiteral("2026年12月13日星期日     by：Penmoor日记"));
+    EXPECT_EQ(diaryTitle(QDate(2026, 12, 12)), QStringLiteral("2026年12月12日星期六     by：Penmoor日记"));
+}
+
+TEST(GeneratedTitles, TheDiaryTitleNamesEveryWeekdayAsAWriterReadsIt)
+{
+    // 14 December 2026 is a Monday.
+    const QStringList weekdays = {QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"), QStringLiteral("四"),
+                                  QStringLiteral("五"), QStringLiteral("六"), QStringLiteral("日")};
+    for (int i = 0; i < 7; ++i) {
+        const QDate day(2026, 12, 14 + i);
+        EXPECT_EQ(diaryTitle(day), QStringLiteral("2026年12月%1日星期%2     by：Penmoor日记").arg(14 + i).arg(weekdays[i]));
+    }
 }
 
 TEST(CommandLine, SplitsLikeTheWindowsStartupCode)

@@ -23,7 +23,7 @@ const QString kBusy = QStringLiteral("正在编辑文本呢，一心不能二用
 const QString kUnsupported = QStringLiteral("目前仅支持txt/qmf文本和wav音频文件拖拽。");
 const QStringList kSaveFilters = {QStringLiteral("文本文档（*.txt） (*.txt)"), QStringLiteral("Penmoor加密文档（*.qmf） (*.qmf)"),
                                   QStringLiteral("Penmoor强加密文档（*.pmseal） (*.pmseal)")};
-const QStringList kOpenFilters = {QStringLiteral("——下拉选择文件种类—— (*.txt)"), QStringLiteral("文本文档（*.txt） (*.txt)"),
+const QStringList kOpenFilters = {QStringLiteral("——下拉选择文件种类—— (*.txt *.qmf *.pmseal *.wav)"), QStringLiteral("文本文档（*.txt） (*.txt)"),
                                   QStringLiteral("Penmoor加密文档（*.qmf） (*.qmf)"),
                                   QStringLiteral("Penmoor强加密文档（*.pmseal） (*.pmseal)"),
                                   QStringLiteral("音乐文件（*.wav） (*.wav)")};

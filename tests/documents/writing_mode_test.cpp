@@ -144,8 +144,8 @@ TEST(WritingModeDiary, ADiaryCarriesItsWeekdayAndItsOwnLookUntilCleared)
         QDateTime now;
         QString title;
     } cases[] = {
-        {fixedDateTime(2026, 12, 13), QStringLiteral("2026年12月13日星期1     by：Penmoor日记")},
-        {fixedDateTime(2026, 12, 12), QStringLiteral("2026年12月12日星期7     by：Penmoor日记")},
+        {fixedDateTime(2026, 12, 13), QStringLiteral("2026年12月13日星期日     by：Penmoor日记")},
+        {fixedDateTime(2026, 12, 12), QStringLiteral("2026年12月12日星期六     by：Penmoor日记")},
     };
     for (const auto &c : cases) {
         const std::string name = str(c.title);

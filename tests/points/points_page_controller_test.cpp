@@ -58,6 +58,30 @@ TEST_F(PointsPageControllerTest, LoadingShowsTheStoredTotalAndSharesIt)
     EXPECT_TRUE(ctx.prompter().records().empty());
 }
 
+TEST_F(PointsPageControllerTest, LoadingShowsTheTitleTheTotalHasEarnedWithoutPaying)
+{
+    const struct {
+        qint32 stored;
+        QString title;
+        std::optional<quint32> colour;
+    } cases[] = {
+        {0, QStringLiteral("称号：积分菜鸟 Lv.1"), std::nullopt},
+        {2999, QStringLiteral("称号：写作达人 Lv.9"), 0x00FF00},
+        {1000000, QStringLiteral("称号：最高等级 最强王者 Lv.MAX"), 0xFF00FF},
+        {-5, TaskBoard::kInitialTitle, std::nullopt},  // a negative total leaves the label alone
+    };
+    markFirstStart();
+    for (const auto &c : cases) {
+        view.title = TaskBoard::kInitialTitle;
+        view.titleColour = std::nullopt;
+        storeTotal(c.stored);
+        controller.loadPointsTotal();
+        EXPECT_EQ(view.title, c.title) << c.stored;
+        EXPECT_EQ(view.titleColour, c.colour) << c.stored;
+        EXPECT_EQ(total.value(), c.stored) << c.stored;  // the due tasks wait for the refresh
+    }
+}
+
 TEST_F(PointsPageControllerTest, TheFirstRefreshPaysTheStartAndAgreementTasksOnce)
 {
     markFirstStart();

@@ -372,9 +372,10 @@ TEST_F(SettingsControllerTest, TheTextColourGoesThroughItsGate)
         {"black refused falls back to white unpainted", 1, true, std::nullopt, 0},
         {"no item asks nothing", -1, false, std::nullopt, -1},
     };
+    // Style 4 is on screen; style 2 was chosen on the page and is not confirmed yet.
     edit([](SettingsChoices &c) {
         c.backgroundColour = 0x0000FF;
-        c.buttonStyle = 4;
+        c.buttonStyle = 2;
     });
     for (const auto &c : cases) {
         edit([&](SettingsChoices &s) { s.textColour = c.item; });
@@ -382,6 +383,7 @@ TEST_F(SettingsControllerTest, TheTextColourGoesThroughItsGate)
         gate.refuses = c.refused;
         theme.textColour = 0x123456;
         theme.background = 0;
+        theme.buttonStyle = 4;
         controller.onTextColourPicked();
 
         const std::vector<FakeGate::Request> asked =
@@ -391,9 +393,9 @@ TEST_F(SettingsControllerTest, TheTextColourGoesThroughItsGate)
         EXPECT_EQ(theme.textColour, c.painted.value_or(0x123456)) << c.name;
         // The text colour is painted together with the background under it.
         EXPECT_EQ(theme.background, c.painted ? 0x0000FFu : 0u) << c.name;
-        if (c.painted) {
-            EXPECT_EQ(theme.buttonStyle, 4) << c.name;
-        }
+        // The style on screen is repainted over the new colours; the pending one stays pending.
+        EXPECT_EQ(theme.buttonStyle, 4) << c.name;
+        EXPECT_EQ(model.choices().buttonStyle, 2) << c.name;
     }
 }
 
@@ -408,10 +410,13 @@ TEST_F(SettingsControllerTest, EditingRepaintsOnlyForANewBackgroundColour)
     EXPECT_TRUE(model.choices().alwaysOnTop);
     EXPECT_EQ(theme.backgroundPaints, 0);
 
+    // The new colour repaints the style on screen, not the pending one.
+    theme.buttonStyle = 6;
     edit([](SettingsChoices &c) { c.backgroundColour = 0x00AA00; });
     EXPECT_EQ(theme.backgroundPaints, 1);
     EXPECT_EQ(theme.background, 0x00AA00u);
-    EXPECT_EQ(theme.buttonStyle, 2);
+    EXPECT_EQ(theme.buttonStyle, 6);
+    EXPECT_EQ(model.choices().buttonStyle, 2);
     EXPECT_EQ(model.choices().backgroundColour, 0x00AA00u);
 
     // The same colour again, with the page reporting another control.
@@ -449,6 +454,7 @@ TEST(ThemeChoices, ATopPictureIsGatedThenOffersItsColours)
                 w.prompter.script(answer == Answer::Yes ? PromptAnswer::Yes : PromptAnswer::No);
             w.theme.backgroundPaints = 0;
             w.theme.textColour = 0x123456;
+            w.theme.buttonStyle = 6;  // on screen; the pending style 2 waits for the confirm
 
             w.themeChoices.chooseTopPicture(c.item);
 
@@ -472,7 +478,7 @@ TEST(ThemeChoices, ATopPictureIsGatedThenOffersItsColours)
             EXPECT_EQ(w.theme.backgroundPaints, answer == Answer::Yes ? 1 : 0) << c.item << ' ' << how;
             if (answer == Answer::Yes) {
                 EXPECT_EQ(w.theme.background, c.background) << c.item;
-                EXPECT_EQ(w.theme.buttonStyle, 2) << c.item;
+                EXPECT_EQ(w.theme.buttonStyle, 6) << c.item;
             }
             // The recommended text colour is painted by the next confirm, through its gate.
             EXPECT_EQ(w.theme.textColour, 0x123456u) << c.item << ' ' << how;
@@ -564,4 +570,45 @@ TEST_F(SettingsControllerTest, AnAcceptedRecommendationIsPaintedInFullByTheConfi
     EXPECT_EQ(theme.topPicture, 4);
     EXPECT_EQ(stored(SettingKey::backgroundColour, SettingSection::text), QString::number(0xFFFFFF));
     EXPECT_EQ(stored(SettingKey::textColour, SettingSection::text), QStringLiteral("1"));
+}
+
+TEST_F(SettingsControllerTest, AColourTheOtherWouldSwallowIsAskedFirst)
+{
+    const QString question = SettingsController::kLowContrastQuestion;
+    for (const PromptAnswer answer : {PromptAnswer::No, PromptAnswer::Yes}) {
+        const bool taken = answer == PromptAnswer::Yes;
+        // White text on black; the writer picks black text.
+        edit([](SettingsChoices &c) {
+            c.backgroundColour = 0x000000;
+            c.textColour = 0;
+        });
+        theme.textColour = 0xFFFFFF;
+        theme.background = 0;
+        theme.backgroundPaints = 0;
+        prompter.clear();
+        edit([](SettingsChoices &c) { c.textColour = 1; });
+        prompter.script(answer);
+        controller.onTextColourPicked();
+        EXPECT_EQ(prompter.texts(), QStringList{question});
+        EXPECT_EQ(prompter.last().buttons, PromptButtons::YesNo);
+        EXPECT_EQ(model.choices().textColour, taken ? 1 : 0);
+        EXPECT_EQ(theme.textColour, taken ? 0x000000u : 0xFFFFFFu);
+
+        // Then a background as dark or as light as the text on screen.
+        const quint32 text = theme.textColour;
+        const quint32 swallowing = text == 0 ? 0x101010 : 0xF0F0F0;
+        const int paints = theme.backgroundPaints;
+        prompter.clear();
+        prompter.script(answer);
+        edit([&](SettingsChoices &c) { c.backgroundColour = swallowing; });
+        EXPECT_EQ(prompter.texts(), QStringList{question});
+        EXPECT_EQ(model.choices().backgroundColour, taken ? swallowing : 0u);
+        EXPECT_EQ(theme.backgroundPaints, paints + (taken ? 1 : 0));
+        EXPECT_TRUE(prompter.scriptDone());
+    }
+    // A colour that reads well asks nothing.
+    prompter.clear();
+    edit([](SettingsChoices &c) { c.backgroundColour = 0x00AA00; });
+    controller.onTextColourPicked();
+    EXPECT_TRUE(prompter.records().empty());
 }

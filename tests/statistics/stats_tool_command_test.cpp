@@ -50,6 +50,9 @@ TEST(StatsToolCommand, AgreesWithTheWindowHoweverTheFileIsEncoded)
         {"UTF-8 with a byte-order mark and CR LF",
          QByteArray("\xEF\xBB\xBF") + QString(editorText).replace(u'\n', QStringLiteral("\r\n")).toUtf8()},
         {"text after a zero byte is not read", TextStatistics::systemText(editorText) + QByteArray("\0tail 123", 9)},
+        {"GBK with lone CR line breaks", GbkCodec::encode(QString(editorText).replace(u'\n', u'\r'))},
+        {"UTF-8 with CR LF and lone CRs mixed",
+         QString(editorText).replace(QStringLiteral("\n\n"), QStringLiteral("\r\r")).replace(u'\n', QStringLiteral("\r\n")).toUtf8()},
     };
     TestContext test;
     for (const Case &c : cases) {

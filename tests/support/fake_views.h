@@ -78,6 +78,7 @@ public:
     void paintEditorAndHintText(quint32 text) override { textColour = text; }
     quint32 editorBackground() const override { return background; }
     quint32 titleLabelText() const override { return textColour; }
+    int shownButtonStyle() const override { return buttonStyle; }
 
     quint32 background = 0;
     quint32 textColour = 0xFFFFFF;

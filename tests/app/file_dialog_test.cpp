@@ -1,0 +1,110 @@
+#include "platform/file_dialog_setup.h"
+#include "platform/qt_prompter.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList kSaveFilters = {QStringLiteral("文本文档（*.txt） (*.txt)"), QStringLiteral("Penmoor加密文档（*.qmf） (*.qmf)"),
+                                  QStringLiteral("另一种文档 (*.pmx)")};
+
+// Answers the save dialog the program shows, as a writer does: picks a file type from the list,
+// types a name and presses save.
+void answerSaveDialog(int filterIndex, const QString &typedName)
+{
+    QTimer::singleShot(0, [filterIndex, typedName] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!types || !name) {
+            dialog->reject();
+            FAIL() << "the save dialog has no file type list or name field";
+        }
+        // Down the list with the keyboard: each step is a choice the dialog hears of.
+        for (int i = 0; i < filterIndex; ++i)
+            QTest::keyClick(types, Qt::Key_Down);
+        if (types->currentIndex() != filterIndex) {
+            dialog->reject();
+            FAIL() << "the file type list did not move to " << filterIndex;
+        }
+        name->setText(typedName);
+        // The save button, as the writer presses it.
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
+}  // namespace
+
+TEST(FileDialog, AFiltersExtensionIsItsFirstPlainPattern)
+{
+    const struct {
+        QString filter;
+        QString suffix;
+    } cases[] = {
+        {QStringLiteral("文本文档（*.txt） (*.txt)"), QStringLiteral("txt")},
+        {QStringLiteral("Penmoor加密文档（*.qmf） (*.qmf)"), QStringLiteral("qmf")},
+        {QStringLiteral("所有文档 (*.txt *.qmf)"), QStringLiteral("txt")},
+        {QStringLiteral("任意文件 (*)"), QString()},
+        {QStringLiteral("备份 (稿*.bak *.old)"), QStringLiteral("old")},
+        {QStringLiteral("没有模式"), QString()},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(suffixOfNameFilter(c.filter), c.suffix) << c.filter.toStdString();
+}
+
+TEST(FileDialog, ANameTypedWithoutExtensionTakesTheChosenTypesExtension)
+{
+    const struct {
+        int filter;
+        QString typed;
+        QString saved;
+    } cases[] = {
+        {0, QStringLiteral("第一章"), QStringLiteral("第一章.txt")},
+        {1, QStringLiteral("第一章"), QStringLiteral("第一章.qmf")},
+        {2, QStringLiteral("第一章"), QStringLiteral("第一章.pmx")},
+        {1, QStringLiteral("第一章.txt"), QStringLiteral("第一章.txt")},  // an extension typed stays
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        QtPrompter prompter;
+        FileDialogRequest request;
+        request.directory = folder.path();
+        request.fileName = QStringLiteral("标题");
+        request.filters = kSaveFilters;
+        request.defaultSuffix = QStringLiteral("txt");
+        answerSaveDialog(c.filter, c.typed);
+        const std::optional<QString> chosen = prompter.chooseSaveFile(request);
+        ASSERT_TRUE(chosen.has_value()) << c.typed.toStdString();
+        EXPECT_EQ(*chosen, folder.filePath(c.saved)) << c.filter << " " << c.typed.toStdString();
+    }
+}
+
+TEST(FileDialog, TheSaveDialogStartsOnTheFirstTypeAndItsExtension)
+{
+    QFileDialog dialog;
+    FileDialogRequest request;
+    request.filters = kSaveFilters;
+    request.defaultSuffix = QStringLiteral("txt");
+    prepareFileDialog(dialog, request, true);
+    // The type's name is shown without its patterns, and the dialog reports it so.
+    EXPECT_EQ(dialog.selectedNameFilter(), QStringLiteral("文本文档（*.txt）"));
+    EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("txt"));
+    Q_EMIT dialog.filterSelected(QStringLiteral("Penmoor加密文档（*.qmf）"));
+    EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("qmf"));
+    Q_EMIT dialog.filterSelected(kSaveFilters[2]);
+    EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("pmx"));
+
+    QFileDialog open;
+    prepareFileDialog(open, request, false);
+    EXPECT_EQ(open.defaultSuffix(), QString());
+}
