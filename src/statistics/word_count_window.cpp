@@ -70,11 +70,12 @@ bool WordCountWindow::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
     // Before its first showing the window has no frame yet; the window system adds one (a title
-    // bar, borders) once the window is mapped, and only then does the docking place it exactly.
+    // bar, borders) when it maps the window, without telling: the first painting comes after it.
     switch (event->type()) {
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::Resize:
+    case QEvent::Paint:
         if (dockedTo_ && isVisible() && frameMargins() != dockedWithFrame_)
             moveToDock();
         break;

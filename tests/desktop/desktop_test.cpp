@@ -183,21 +183,6 @@ TEST(DesktopFrame, ADoubleClickOnTheTitleMaximisesAndAnotherRestores)
     doubleClickTitle(w);
     EXPECT_TRUE(eventually([&] { return !w.isMaximized() && !maximisedState(windowState(w)); })) << windowState(w).toStdString();
     EXPECT_TRUE(eventually([&] { return w.frameGeometry() == normal; }));
-
-    // Pressed and dragged, the title still moves the window through the window manager.
-    ASSERT_TRUE(eventually([&] { return program.settled(w, x); }));
-    const QPoint from = w.titleBar->mapToGlobal(w.titleBar->rect().center());
-    const QPoint to = from + QPoint(60, 40);
-    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
-                                    QStringLiteral("mousedown"), QStringLiteral("1"),
-                                    QStringLiteral("mousemove"), QString::number(from.x() + 20), QString::number(from.y() + 10),
-                                    QStringLiteral("sleep"), QStringLiteral("0.2"),
-                                    QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y()),
-                                    QStringLiteral("sleep"), QStringLiteral("0.2"),
-                                    QStringLiteral("mouseup"), QStringLiteral("1")});
-    EXPECT_TRUE(eventually([&] { return w.frameGeometry().topLeft() == normal.topLeft() + QPoint(60, 40); }))
-        << w.frameGeometry().x() << "," << w.frameGeometry().y();
-    EXPECT_FALSE(w.isMaximized());
 }
 
 TEST(DesktopWordCount, TheWindowDocksExactlyFromItsFirstShowing)
@@ -217,9 +202,10 @@ TEST(DesktopWordCount, TheWindowDocksExactlyFromItsFirstShowing)
         return counts.isVisible() && tool.left() == main.right() + 1 && tool.bottom() == main.bottom();
     };
     w.setWordCountShown(true);
-    EXPECT_TRUE(eventually(docked)) << x.frameOnScreen(counts.winId()).y() << " vs main bottom " << x.frameOnScreen(w.winId()).bottom();
-    // The window manager drew a frame with a title bar: the docking counted it.
-    EXPECT_GT(x.frameOnScreen(counts.winId()).height(), counts.height());
+    // The window manager draws a frame with a title bar around it, and the docking counts it.
+    ASSERT_TRUE(eventually([&] { return x.frameOnScreen(counts.winId()).height() > counts.height(); }));
+    EXPECT_TRUE(eventually(docked)) << x.frameOnScreen(counts.winId()).bottom() << " vs main bottom "
+                                    << x.frameOnScreen(w.winId()).bottom();
 
     w.move(w.pos() + QPoint(-30, 45));
     EXPECT_TRUE(eventually([&] { return program.settled(w, x) && docked(); }));

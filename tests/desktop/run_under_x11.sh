@@ -56,7 +56,7 @@ mkdir -p "$HOME"
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
 # The window manager is there once it names its check window on the root.
-wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" && xprop -root _NET_SUPPORTED | grep -q _NET_WM_MOVERESIZE'
 
 if [ "$input_method" = 1 ]; then
   for tool in dbus-launch fcitx5 fcitx5-remote dbus-send; do
