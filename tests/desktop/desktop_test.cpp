@@ -174,6 +174,10 @@ TEST(DesktopFrame, ADoubleClickOnTheTitleMaximisesAndAnotherRestores)
     XClient x;
     ASSERT_TRUE(x.connected());
     ASSERT_TRUE(eventually([&] { return program.settled(w, x); }));
+    // The window has the focus, as when a writer works in it: the window manager's click to
+    // focus plays no part in the clicks.
+    w.activateWindow();
+    ASSERT_TRUE(eventually([&] { return w.isActiveWindow(); }));
     const QRect normal = w.frameGeometry();
 
     doubleClickTitle(w);
