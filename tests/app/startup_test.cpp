@@ -10,6 +10,7 @@
 #include "settings/settings_page.h"
 #include "statistics/statistics_controller.h"
 #include "app/app_harness.h"
+#include "platform/x11_global_hotkeys.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -582,4 +583,14 @@ TEST(StartUp, TheConfirmShowsATipOfTheChosenKindAndTheDiaryKeepsItsOwn)
     run.window().startMenu->newDiary->trigger();
     EXPECT_EQ(tip->text(), QStringLiteral("日记模式"));
     EXPECT_FALSE(run.window().tipTimer->isActive());
+}
+
+// Without an X11 display (here offscreen; on Wayland alike) no key can be had for the whole
+// system: registration returns 0 and the program runs without the keys.
+TEST(StartUp, WithoutAnX11DisplayTheGlobalKeysAreNotRegistered)
+{
+    X11GlobalHotkeys keys;
+    EXPECT_EQ(keys.registerKey(Qt::Key_F8), 0);
+    EXPECT_EQ(keys.registerKey(Qt::Key_F12), 0);
+    keys.releaseAll();
 }
