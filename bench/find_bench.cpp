@@ -1,20 +1,14 @@
 // Find-next and replace-all on manuscripts of realistic size: the search over the GBK bytes alone,
 // and the whole work a click costs in the real windows over the real editor (reading the editor,
 // encoding, searching, selecting or setting the text, and the text-changed handling that follows).
-#include "app/application.h"
 #include "app/main_window.h"
 #include "app/search_windows.h"
 #include "bench_manuscript.h"
-#include "core/app_context.h"
 #include "core/gbk_codec.h"
-#include "core/prompter.h"
-#include "core/system_clock.h"
-#include "core/system_random.h"
-#include "core/url_opener.h"
 #include "find/find_window.h"
 #include "find/replace_window.h"
 #include "find/text_search.h"
-#include "platform/no_global_hotkeys.h"
+#include "support/unattended_program.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -49,51 +43,26 @@ void ReplaceAllCommonCharacter(benchmark::State &state)
 }
 BENCHMARK(ReplaceAllCommonCharacter)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
-class SilentPrompter : public Prompter {
-public:
-    PromptAnswer ask(const QString &, const QString &, PromptButtons) override { return PromptAnswer::Ok; }
-    std::optional<QString> chooseOpenFile(const FileDialogRequest &) override { return std::nullopt; }
-    std::optional<QString> chooseSaveFile(const FileDialogRequest &) override { return std::nullopt; }
-    std::optional<QString> askPassword(const PasswordRequest &) override { return std::nullopt; }
-    std::optional<quint32> chooseColour(quint32) override { return std::nullopt; }
-};
-
-class IgnoredUrls : public UrlOpener {
-public:
-    void open(const QUrl &) override {}
-};
-
 // The program writing a manuscript of the given length.
 struct WritingProgram {
     explicit WritingProgram(qsizetype length)
-        : context{AppPaths{folder.path(), folder.path(), folder.filePath(QStringLiteral("exchange.txt"))}, clock,
-                  prompter, random, urls}
-        , app(context, hotkeys)
+        : program(folder.path(), PromptAnswer::Ok)
     {
-        app.showAgreementModal = [] { return false; };
-        app.startUp();
-        app.window().show();
-        app.window().startButton->click();
+        program.window().startButton->click();
         editor()->setPlainText(manuscript(length));
     }
-    QPlainTextEdit *editor() { return app.window().editor; }
+    QPlainTextEdit *editor() { return program.window().editor; }
 
     QTemporaryDir folder;
-    SystemClock clock;
-    SystemRandom random;
-    SilentPrompter prompter;
-    IgnoredUrls urls;
-    AppContext context;
-    NoGlobalHotkeys hotkeys;
-    Application app;
+    UnattendedProgram program;
 };
 
 // A click on "查找下一个" that runs through the whole text to a miss.
 void FindNextInTheEditor(benchmark::State &state)
 {
     WritingProgram program(state.range(0));
-    program.app.searchWindows().showFindWindow();
-    FindWindow *window = program.app.searchWindows().findWindow();
+    program.program.app.searchWindows().showFindWindow();
+    FindWindow *window = program.program.app.searchWindows().findWindow();
     window->searchBox->setText(kAbsent);
     for (auto _ : state) {
         state.PauseTiming();
@@ -109,8 +78,8 @@ BENCHMARK(FindNextInTheEditor)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kM
 void ReplaceAllInTheEditor(benchmark::State &state)
 {
     WritingProgram program(state.range(0));
-    program.app.searchWindows().showReplaceWindow();
-    ReplaceWindow *window = program.app.searchWindows().replaceWindow();
+    program.program.app.searchWindows().showReplaceWindow();
+    ReplaceWindow *window = program.program.app.searchWindows().replaceWindow();
     bool forth = true;
     for (auto _ : state) {
         state.PauseTiming();

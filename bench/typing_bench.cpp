@@ -2,16 +2,10 @@
 // key, all its threads and the work deferred to when typing pauses included, for Penmoor's window
 // and for a bare QPlainTextEdit in the same run. Each round types what the end-to-end harness
 // types (200 letters, then 20 times Return and 9 letters) as key events through the event loop,
-// then lets the program go quiet for two seconds (the paced backup writes in that time).
-#include "app/application.h"
-#include "app/main_window.h"
+// then lets the program go quiet for two seconds (the paced backup writes in that time). The
+// ratios are to the bare editor with the floor's font and with the program's own editor font.
 #include "bench_manuscript.h"
-#include "core/app_context.h"
-#include "core/prompter.h"
-#include "core/system_clock.h"
-#include "core/system_random.h"
-#include "core/url_opener.h"
-#include "platform/no_global_hotkeys.h"
+#include "support/unattended_program.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -27,21 +21,6 @@
 #include <map>
 
 namespace {
-
-// Answers every dialog at once; the benchmark never meets one.
-class SilentPrompter : public Prompter {
-public:
-    PromptAnswer ask(const QString &, const QString &, PromptButtons) override { return PromptAnswer::Cancel; }
-    std::optional<QString> chooseOpenFile(const FileDialogRequest &) override { return std::nullopt; }
-    std::optional<QString> chooseSaveFile(const FileDialogRequest &) override { return std::nullopt; }
-    std::optional<QString> askPassword(const PasswordRequest &) override { return std::nullopt; }
-    std::optional<quint32> chooseColour(quint32) override { return std::nullopt; }
-};
-
-class IgnoredUrls : public UrlOpener {
-public:
-    void open(const QUrl &) override {}
-};
 
 constexpr int kLetters = 200;
 constexpr int kReturns = 20;
@@ -111,35 +90,35 @@ void measure(benchmark::State &state, const QString &name, QPlainTextEdit *edito
     results()[{name, state.range(0)}] = total / double(state.iterations()) * 1000.0;
 }
 
-// The floor of the end-to-end harness: a bare editor with its font.
-void TypeIntoBareEditor(benchmark::State &state)
+// A bare editor with the font of the end-to-end harness's floor (12 points), and one with the
+// editor font the program is given (16 points), which costs more to lay out and paint on its own.
+void typeIntoBareEditor(benchmark::State &state, int points, const QString &name)
 {
     QPlainTextEdit editor;
     QFont font(QStringLiteral("Noto Sans CJK SC"));
-    font.setPointSize(qEnvironmentVariableIntValue("BARE_POINTS") > 0 ? qEnvironmentVariableIntValue("BARE_POINTS") : 12);
+    font.setPointSize(points);
     editor.setFont(font);
     editor.resize(1000, 750);
     editor.show();
-    measure(state, QStringLiteral("bare"), &editor);
+    measure(state, name, &editor);
+}
+
+void TypeIntoBareEditor(benchmark::State &state)
+{
+    typeIntoBareEditor(state, 12, QStringLiteral("bare"));
+}
+
+void TypeIntoBareEditorAt16Points(benchmark::State &state)
+{
+    typeIntoBareEditor(state, 16, QStringLiteral("bare16"));
 }
 
 void TypeIntoPenmoor(benchmark::State &state)
 {
     QTemporaryDir folder;
-    SystemClock clock;
-    SystemRandom random;
-    SilentPrompter prompter;
-    IgnoredUrls urls;
-    AppContext context{AppPaths{folder.path(), folder.path(), folder.filePath(QStringLiteral("exchange.txt"))},
-                       clock, prompter, random, urls};
-    NoGlobalHotkeys hotkeys;
-    Application app(context, hotkeys);
-    // The agreement has been accepted before: its modal window would wait for a click forever.
-    app.showAgreementModal = [] { return false; };
-    app.startUp();
-    app.window().show();
-    app.window().startButton->click();
-    measure(state, QStringLiteral("penmoor"), app.window().editor);
+    UnattendedProgram program(folder.path());
+    program.window().startButton->click();
+    measure(state, QStringLiteral("penmoor"), program.window().editor);
 }
 
 constexpr qint64 kSizes[] = {10'000, 100'000, 1'000'000};
@@ -149,6 +128,8 @@ void registerBenchmarks()
     for (const qint64 size : kSizes) {
         benchmark::RegisterBenchmark("TypeIntoBareEditor", TypeIntoBareEditor)->Arg(size)->UseManualTime()
             ->Iterations(3)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("TypeIntoBareEditorAt16Points", TypeIntoBareEditorAt16Points)->Arg(size)
+            ->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("TypeIntoPenmoor", TypeIntoPenmoor)->Arg(size)->UseManualTime()
             ->Iterations(3)->Unit(benchmark::kMillisecond);
     }
@@ -157,14 +138,15 @@ void registerBenchmarks()
 void printRatios()
 {
     std::printf("\nCPU ms per key (all threads, quiet time after typing included)\n");
-    std::printf("%10s %10s %10s %8s\n", "chars", "bare", "penmoor", "ratio");
+    std::printf("%10s %10s %10s %10s %8s %8s\n", "chars", "bare", "bare16", "penmoor", "ratio", "ratio16");
     for (const qint64 size : kSizes) {
         const auto bare = results().find({QStringLiteral("bare"), size});
+        const auto bare16 = results().find({QStringLiteral("bare16"), size});
         const auto penmoor = results().find({QStringLiteral("penmoor"), size});
-        if (bare == results().end() || penmoor == results().end())
+        if (bare == results().end() || bare16 == results().end() || penmoor == results().end())
             continue;
-        std::printf("%10lld %10.3f %10.3f %7.2fx\n", static_cast<long long>(size), bare->second, penmoor->second,
-                    penmoor->second / bare->second);
+        std::printf("%10lld %10.3f %10.3f %10.3f %7.2fx %7.2fx\n", static_cast<long long>(size), bare->second,
+                    bare16->second, penmoor->second, penmoor->second / bare->second, penmoor->second / bare16->second);
     }
 }
 

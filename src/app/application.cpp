@@ -10,7 +10,14 @@
 #include "app/search_windows.h"
 #include "app/start_menu.h"
 #include "app/theme.h"
+#include "audio/record_button.h"
+#include "audio/recording_controller.h"
+#include "audio/voice_recorder.h"
+#include "audio/wav_panel.h"
+#include "audio/wav_panel_controller.h"
+#include "audio/wav_player.h"
 #include "core/app_context.h"
+#include "core/atomic_file.h"
 #include "core/clock.h"
 #include "core/day_stamp.h"
 #include "core/url_opener.h"
@@ -33,6 +40,8 @@
 #include "statistics/statistics_controller.h"
 #include "statistics/word_count_window.h"
 #include "statistics/writing_time_controller.h"
+#include "transfer/transfer_windows.h"
+#include "transfer/waiting_text_watch.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -78,6 +87,8 @@ Application::Application(AppContext &context, GlobalHotkeys &hotkeys, std::optio
     wireFind();
     wireAgreementAndLinks();
     wireAids();
+    wireTransfer();
+    wireAudio();
 }
 
 Application::~Application() = default;
@@ -225,6 +236,39 @@ void Application::wireAids()
     connect(window_->startMenu->conversion, &QAction::triggered, aidWindows_, &AidWindows::openScriptConversion);
 }
 
+void Application::wireTransfer()
+{
+    const QString &exchangePath = context_.paths.exchangeFile;
+    transferWindows_ = new TransferWindows(settings_, context_.clock, session_, *window_, exchangePath, this);
+    waitingText_ = new WaitingTextWatch(session_, exchangePath, this);
+    TransferWindows *windows = transferWindows_;
+    connect(window_->startMenu->transfer, &QAction::triggered, windows, [windows] { windows->openTransferWindow(); });
+    connect(window_->settingsPage->transferButton, &QPushButton::clicked, windows,
+            [windows] { windows->openTransferWindow(); });
+    connect(waitingText_, &WaitingTextWatch::transferWindowWanted, windows, &TransferWindows::openUnlessOpen);
+    // A text taken in while the editor was locked is the text writing begins with.
+    WritingMode *writing = writing_.get();
+    connect(windows, &TransferWindows::receivedOutsideWriting, writing, [writing] { writing->beginWriting(true); });
+}
+
+void Application::wireAudio()
+{
+    voiceRecorder_ = std::make_unique<VoiceRecorder>(context_.sound,
+                                                     context_.paths.programFile(VoiceRecorder::kRecordingFileName));
+    recording_ = std::make_unique<RecordingController>(context_, settings_, *voiceRecorder_, *window_->recordButton);
+    connect(window_->recordButton, &RecordButton::pressed, recording_.get(), &RecordingController::toggleRecording);
+
+    wavPlayer_ = std::make_unique<WavPlayer>(context_.sound);
+    WavPanel *panel = window_->wavPanel;
+    wavPanel_ = std::make_unique<WavPanelController>(context_, *wavPlayer_, *panel);
+    WavPanelController *controller = wavPanel_.get();
+    connect(documents_.get(), &DocumentFlows::wavOpened, controller, &WavPanelController::openWav);
+    // "打开" is the open command itself, also while writing disables the menu item.
+    connect(panel->openButton, &QPushButton::clicked, documents_.get(), &DocumentFlows::openDocumentFile);
+    connect(panel->playButton, &QPushButton::clicked, controller, &WavPanelController::playOrPause);
+    connect(panel->stopButton, &QPushButton::clicked, controller, &WavPanelController::stopPlayback);
+}
+
 QString Application::settingsFilePath() const
 {
     return settings_.programFile().path();
@@ -232,6 +276,9 @@ QString Application::settingsFilePath() const
 
 void Application::startUp()
 {
+    // A run killed while it wrote its settings left the temporary file beside them.
+    removeAtomicWriteLeftovers(settings_.programFile().path());
+    removeAtomicWriteLeftovers(settings_.fileFor(SettingSection::running).path());
     session_.setDocumentOpened(false);
     window_->setAcceptDrops(true);
     window_->setLargeFontMenuChecked(false);
@@ -276,6 +323,7 @@ void Application::startUp()
 void Application::tickWritingTimer()
 {
     writingTime_->tick();
+    waitingText_->tick();
 }
 
 void Application::requestExit()
@@ -366,6 +414,7 @@ void Application::shutDown()
         trayIcon_ = nullptr;
     }
     window_->wordCountWindow().close();
+    transferWindows_->closeWindow();
     finished_ = true;
     Q_EMIT finished(0);
 }

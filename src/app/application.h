@@ -18,6 +18,10 @@ class EditorKeys;
 class GlobalHotkeys;
 class MainWindow;
 class PointsPageController;
+class RecordingController;
+class VoiceRecorder;
+class WavPanelController;
+class WavPlayer;
 class PointsTotal;
 class SearchCommands;
 class SearchWindows;
@@ -29,6 +33,8 @@ class StatusTips;
 class Theme;
 class ThemeChoices;
 class TipPicker;
+class TransferWindows;
+class WaitingTextWatch;
 class WordCountWindow;
 class WritingMode;
 class WritingTimeController;
@@ -55,6 +61,11 @@ public:
     PointsPageController &pointsPage() { return *points_; }
     Settings &settings() { return settings_; }
     AidWindows &aidWindows() { return *aidWindows_; }
+    TransferWindows &transferWindows() { return *transferWindows_; }
+    VoiceRecorder &voiceRecorder() { return *voiceRecorder_; }
+    RecordingController &recording() { return *recording_; }
+    WavPlayer &wavPlayer() { return *wavPlayer_; }
+    WavPanelController &wavPanel() { return *wavPanel_; }
     int settingsHotkeyId() const { return settingsHotkeyId_; }
     int clearHotkeyId() const { return clearHotkeyId_; }
 
@@ -67,7 +78,8 @@ public:
     void terminate();
     void onHotkey(int id);
     void openCommandLineFile();
-    // The one-second timer's work: the writing time, and the hour's daily mark.
+    // The one-second timer's work: the writing time, the hour's daily mark, and the transfer
+    // window when a text waits while writing.
     void tickWritingTimer();
 
     // Shows the user agreement and waits until it closes; true when the writer refused it. Tests
@@ -92,6 +104,8 @@ private:
     void wireFind();
     void wireAgreementAndLinks();
     void wireAids();
+    void wireTransfer();
+    void wireAudio();
     // Whether the window may close: the save flow at exit agreed, or the program has ended anyway.
     bool mayEnd();
     void shutDown();
@@ -123,6 +137,12 @@ private:
     AgreementOpener *agreement_ = nullptr;
     std::unique_ptr<ScriptConversionController> scriptConversion_;
     AidWindows *aidWindows_ = nullptr;
+    TransferWindows *transferWindows_ = nullptr;
+    WaitingTextWatch *waitingText_ = nullptr;
+    std::unique_ptr<VoiceRecorder> voiceRecorder_;
+    std::unique_ptr<RecordingController> recording_;
+    std::unique_ptr<WavPlayer> wavPlayer_;
+    std::unique_ptr<WavPanelController> wavPanel_;
     int settingsHotkeyId_ = 0;  // F8; 0 when registration failed
     int clearHotkeyId_ = 0;     // F12; 0 when registration failed
     bool finished_ = false;

@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/main_window.h"
+#include "audio/multimedia_sound_system.h"
 #include "core/app_context.h"
 #include "core/system_clock.h"
 #include "core/system_random.h"
@@ -9,9 +10,9 @@
 #include "platform/qt_prompter.h"
 #include "platform/termination_signals.h"
 #include "platform/x11_global_hotkeys.h"
+#include "transfer/exchange_file.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -32,11 +33,12 @@ int main(int argc, char *argv[])
     SystemRandom random;
     QtPrompter prompter;
     DesktopUrlOpener urls;
+    MultimediaSoundSystem sound;
     AppContext context{
         AppPaths{resolveProgramDirectory(QCoreApplication::applicationDirPath(),
                                          QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
-                 QString(), QDir::temp().filePath(QStringLiteral("p穿越.txt"))},
-        clock, prompter, random, urls};
+                 QString(), ExchangeFile::defaultPath()},
+        clock, prompter, random, urls, sound};
 
     // The only argument is one file path.
     const QStringList args = QCoreApplication::arguments();

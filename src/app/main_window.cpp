@@ -5,6 +5,8 @@
 #include "app/editor_text.h"
 #include "app/main_window_layout.h"
 #include "app/start_menu.h"
+#include "audio/record_button.h"
+#include "audio/wav_panel.h"
 #include "platform/drawn_picture.h"
 #include "platform/stays_on_top.h"
 #include "settings/settings_page.h"
@@ -43,7 +45,7 @@ W *named(W *widget, const QString &name, QRect geometry)
     return widget;
 }
 
-// The two small pictures of the top bar.
+// The start menu's picture in the top bar.
 QPixmap startMenuPicture()
 {
     return drawnPicture(24, [](QPainter &p) {
@@ -53,15 +55,6 @@ QPixmap startMenuPicture()
         p.setBrush(Qt::white);
         for (int i = 0; i < 3; ++i)
             p.drawRoundedRect(6, 6 + i * 5, 12, 2, 1, 1);
-    });
-}
-
-QPixmap recordPicture()
-{
-    return drawnPicture(24, [](QPainter &p) {
-        p.setPen(QPen(QColor(0xE0, 0xE0, 0xE0), 1.5));
-        p.setBrush(QColor(0xD0, 0x20, 0x20));
-        p.drawEllipse(3, 3, 18, 18);
     });
 }
 
@@ -80,9 +73,7 @@ MainWindow::MainWindow(Prompter &prompter, QWidget *parent)
     buildFrame();
     buildStatusBar();
 
-    wavPanel = named(new QGroupBox(QStringLiteral("wav播放控制面板"), this), QStringLiteral("wav播放器"),
-                     QRect(648, 760, 470, 58));
-    wavPanel->hide();
+    wavPanel = new WavPanel(this);
 
     settingsPage = new SettingsPage(prompter, this);
     settingsPage->move(280, 232);
@@ -144,8 +135,7 @@ void MainWindow::buildFrame()
     startButton = named(new QPushButton(QStringLiteral("开始书写"), this), QStringLiteral("开始书写按钮"),
                         QRect(971, 36, 88, 24));
     startButton->setToolTip(QStringLiteral("点击这个按钮可以开始书写和停止书写。"));
-    recordButton = named(new QLabel(this), QStringLiteral("录音按钮"), QRect(1063, 36, 24, 24));
-    recordButton->setPixmap(recordPicture());
+    recordButton = new RecordButton(this);
 
     editor = named(new QPlainTextEdit(this), QStringLiteral("编辑框1"), QRect(10, 64, 990, 743));
     editor->setFrameShape(QFrame::NoFrame);

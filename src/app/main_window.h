@@ -15,7 +15,8 @@ class DocumentFigures;
 #include <optional>
 
 class Prompter;
-class QGroupBox;
+class RecordButton;
+class WavPanel;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -47,11 +48,11 @@ public:
     QLabel *hintLabel;        // 章节名称提示
     QLineEdit *titleField;    // 章节名称
     QPushButton *startButton; // 开始书写按钮
-    QLabel *recordButton;     // 录音按钮
+    RecordButton *recordButton;  // 录音按钮
     QPlainTextEdit *editor;   // 编辑框1
     QStatusBar *statusBar;    // 状态条1
     QLabel *statusFields[4];
-    QGroupBox *wavPanel;      // wav播放器
+    WavPanel *wavPanel;       // wav播放器
     SettingsPage *settingsPage;  // 关于
     QLabel *hotkeyReceiver;   // 标签1
     QList<QLabel *> resizeHandles;

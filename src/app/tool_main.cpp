@@ -1,12 +1,14 @@
 // penmoor-tool: the program's formats for batch work in a terminal.
 #include "aids/names_tool_command.h"
 #include "aids/script_tool_command.h"
+#include "audio/wav_info_tool_command.h"
 #include "core/tool_command.h"
 #include "platform/program_directory.h"
 #include "documents/cipher_tool_command.h"
 #include "find/replace_tool_command.h"
 #include "points/points_tool_command.h"
 #include "statistics/stats_tool_command.h"
+#include "transfer/transfer_tool_command.h"
 
 #include <QCoreApplication>
 
@@ -26,6 +28,9 @@ const ToolCommand kCommands[] = {
     kReplaceToolCommand,
     kConvertToolCommand,
     kNamesToolCommand,
+    kSendToolCommand,
+    kReceiveToolCommand,
+    kWavInfoToolCommand,
 };
 
 void printHelp(QTextStream &out)

@@ -2,6 +2,9 @@
 
 #include "regular_file.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace {
@@ -53,4 +56,16 @@ std::optional<QByteArray> readWholeFile(const QString &path)
     if (!read.ok())
         return std::nullopt;
     return std::move(read.bytes);
+}
+
+void removeAtomicWriteLeftovers(const QString &path)
+{
+    const QFileInfo file(path);
+    const QRegularExpression leftover(QStringLiteral("^") + QRegularExpression::escape(file.fileName())
+                                      + kAtomicWriteLeftoverSuffix.toString() + QStringLiteral("$"));
+    const QDir folder = file.dir();
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        if (leftover.match(name).hasMatch())
+            QFile::remove(folder.filePath(name));
+    }
 }

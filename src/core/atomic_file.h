@@ -21,6 +21,13 @@ FileWriteResult writeFileAtomically(const QString &path, const QByteArray &bytes
 FileWriteResult writeFileAtomicallyWithin(const QString &path, const QByteArray &bytes,
                                           QFileDevice::Permissions allowed);
 
+// What an atomic write leaves beside the file when the process is killed between writing its
+// temporary file and renaming it: the file's name, a dot and six letters or digits. As a regular
+// expression, to follow a file name.
+inline constexpr QStringView kAtomicWriteLeftoverSuffix = u"\\.[A-Za-z0-9]{6}";
+// Removes such leftovers of the file at path; the file itself and anything else stay.
+void removeAtomicWriteLeftovers(const QString &path);
+
 // Beyond this readWholeFile gives up: far more than any file of the program's, yet a bound, so a
 // file that never ends cannot fill the memory.
 inline constexpr qint64 kWholeFileLimit = qint64(1) << 30;

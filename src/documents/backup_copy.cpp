@@ -69,7 +69,7 @@ QRegularExpression leftoverPattern(const QString &backupFileName)
     const auto [stem, extension] = splitExtension(backupFileName);
     return QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(stem) + QStringLiteral("(?:")
                               + kGenerationSuffix + QStringLiteral(")?") + QRegularExpression::escape(extension)
-                              + QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+                              + kAtomicWriteLeftoverSuffix.toString() + QStringLiteral("$"));
 }
 
 }  // namespace

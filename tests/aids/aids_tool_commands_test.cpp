@@ -8,27 +8,15 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include "support/tool_run.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
 ToolRun runTool(const QStringList &args, const QByteArray &input = {})
 {
-    QProcess process;
-    process.start(QStringLiteral(PENMOOR_TOOL), args);
-    if (!process.waitForStarted())
-        return {};
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitCode(), process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
+    return ::runTool(QStringLiteral(PENMOOR_TOOL), args, input);
 }
 
 QStringList convertArgs(const char *script, const QStringList &files = {})

@@ -3,6 +3,8 @@
 #include "aids/agreement_window.h"
 #include "app/application.h"
 #include "app/main_window.h"
+#include "audio/record_button.h"
+#include "audio/wav_panel.h"
 #include "documents/document_flows.h"
 #include "platform/global_hotkeys.h"
 #include "points/points_total.h"

@@ -1,5 +1,6 @@
 #include "app/app_harness.h"
 #include "app/start_menu.h"
+#include "audio/wav_header.h"
 #include "core/atomic_file.h"
 #include "core/gbk_codec.h"
 #include "documents/document_flows.h"
@@ -228,7 +229,7 @@ TEST(DocumentFlowsWindow, ATerminationSignalEndsWithoutAskingAndTheBackupHoldsTh
 TEST(DocumentFlowsWindow, EveryFileOfADropOnTheWindowReachesTheFlowsInOrder)
 {
     Session run;
-    run.put(QStringLiteral("二.wav"), "RIFF");
+    run.put(QStringLiteral("二.wav"), RecordingFormat::header(0));
     run.put(QStringLiteral("三.txt"), gbk(QStringLiteral("三\r\n行")));
     run.put(QStringLiteral("四.txt"), gbk(QStringLiteral("四")));
     run.drop({QStringLiteral("二.wav"), QStringLiteral("三.txt"), QStringLiteral("四.txt")});

@@ -2,43 +2,21 @@
 // begins writing under the title 夜稿, types 第一段文字 and says "typed"; each line "more" on its
 // standard input types 再写一句 and says "typed" again. It ends only when it is killed or asked
 // to terminate, as the real program does.
-#include "app/application.h"
-#include "app/main_window.h"
-#include "core/app_context.h"
-#include "core/prompter.h"
-#include "core/system_clock.h"
-#include "core/system_random.h"
-#include "core/url_opener.h"
-#include "platform/no_global_hotkeys.h"
 #include "platform/termination_signals.h"
+#include "support/unattended_program.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSocketNotifier>
 #include <QInputMethodEvent>
+#include <QSocketNotifier>
 
 #include <cstdio>
 #include <iostream>
 #include <string>
 
 namespace {
-
-// No dialog is ever expected; each would be answered "cancel".
-class CancellingPrompter : public Prompter {
-public:
-    PromptAnswer ask(const QString &, const QString &, PromptButtons) override { return PromptAnswer::Cancel; }
-    std::optional<QString> chooseOpenFile(const FileDialogRequest &) override { return std::nullopt; }
-    std::optional<QString> chooseSaveFile(const FileDialogRequest &) override { return std::nullopt; }
-    std::optional<QString> askPassword(const PasswordRequest &) override { return std::nullopt; }
-    std::optional<quint32> chooseColour(quint32) override { return std::nullopt; }
-};
-
-class IgnoredUrls : public UrlOpener {
-public:
-    void open(const QUrl &) override {}
-};
 
 void type(QPlainTextEdit *editor, const QString &text)
 {
@@ -63,19 +41,12 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    SystemClock clock;
-    SystemRandom random;
-    CancellingPrompter prompter;
-    IgnoredUrls urls;
-    AppContext context{AppPaths{folder, folder, folder + QStringLiteral("/exchange.txt")}, clock, prompter, random, urls};
-    NoGlobalHotkeys hotkeys;
-    Application app(context, hotkeys);
-    app.showAgreementModal = [] { return false; };
+    // No dialog is ever expected; each would be answered "cancel".
+    UnattendedProgram program(folder);
+    Application &app = program.app;
     TerminationSignals signals;
     QObject::connect(&signals, &TerminationSignals::received, &app, [&app] { app.terminate(); });
     QObject::connect(&app, &Application::finished, &qtApp, [](int code) { QApplication::exit(code); });
-    app.startUp();
-    app.window().show();
 
     MainWindow &window = app.window();
     window.titleField->setText(QStringLiteral("夜稿"));

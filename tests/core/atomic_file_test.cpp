@@ -54,3 +54,21 @@ TEST(AtomicFile, APrivateFileIsItsOwnersAloneFromItsFirstByte)
     EXPECT_EQ(mode(), 0600u);
     EXPECT_EQ(readWholeFile(path), QByteArray("再"));
 }
+
+// A run killed between writing setting.ini's temporary file and renaming it leaves the temporary
+// file; the next start removes it and nothing else.
+TEST(AtomicFile, LeftoversOfAKilledWriteAreRemovedAndNothingElse)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("setting.ini"));
+    const QStringList leftovers = {QStringLiteral("setting.ini.AbC123"), QStringLiteral("setting.ini.x9y8z7")};
+    const QStringList others = {QStringLiteral("setting.ini"), QStringLiteral("setting.ini.bak"),
+                                QStringLiteral("setting.ini.AbC1234"), QStringLiteral("other.ini.AbC123"),
+                                QStringLiteral("xsetting.ini.AbC123")};
+    for (const QString &name : leftovers + others)
+        ASSERT_TRUE(writeFileAtomically(dir.filePath(name), "x").ok) << name.toStdString();
+    removeAtomicWriteLeftovers(path);
+    QStringList expected = others;
+    expected.sort();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), expected);
+}

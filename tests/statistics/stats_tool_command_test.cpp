@@ -7,26 +7,15 @@
 #include <QDir>
 #include <QProcess>
 
+#include "support/tool_run.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    QString out;
-};
-
 ToolRun runStats(const QStringList &args, const QByteArray &input = {})
 {
-    QProcess process;
-    process.start(QStringLiteral(PENMOOR_TOOL), QStringList{QStringLiteral("stats")} + args);
-    if (!process.waitForStarted())
-        return {};
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
+    return runTool(QStringLiteral(PENMOOR_TOOL), QStringList{QStringLiteral("stats")} + args, input);
 }
 
 // What the word-count window shows for the editor's text, one line per line as a terminal shows it.
@@ -45,7 +34,7 @@ TEST(StatsToolCommand, PrintsTheWindowsSevenLines)
     ASSERT_TRUE(writeFileAtomically(file, GbkCodec::encode(QStringLiteral("中，文 abc 12\r\nDE"))).ok);
     const ToolRun run = runStats({file});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, QStringLiteral("字数统计\n汉字数量：3\n英文数量：5\n符号数量：3\n数字数量：2\n段落数：2\n当前字数：  6\n"));
+    EXPECT_EQ(run.outText(), QStringLiteral("字数统计\n汉字数量：3\n英文数量：5\n符号数量：3\n数字数量：2\n段落数：2\n当前字数：  6\n"));
 }
 
 TEST(StatsToolCommand, AgreesWithTheWindowHoweverTheFileIsEncoded)
@@ -69,10 +58,10 @@ TEST(StatsToolCommand, AgreesWithTheWindowHoweverTheFileIsEncoded)
         ASSERT_TRUE(writeFileAtomically(file, c.bytes).ok);
         const ToolRun fromFile = runStats({file});
         EXPECT_EQ(fromFile.exitCode, 0);
-        EXPECT_EQ(fromFile.out, windowLines(editorText));
+        EXPECT_EQ(fromFile.outText(), windowLines(editorText));
         const ToolRun fromInput = runStats({}, c.bytes);
         EXPECT_EQ(fromInput.exitCode, 0);
-        EXPECT_EQ(fromInput.out, windowLines(editorText));
+        EXPECT_EQ(fromInput.outText(), windowLines(editorText));
     }
 }
 

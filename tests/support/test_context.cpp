@@ -21,9 +21,19 @@ TestContext::TestContext()
 {
 }
 
+TestContext::TestContext(SoundSystem &sound)
+    : TestContext(fixedDateTime(2026, 12, 11), &sound)
+{
+}
+
 TestContext::TestContext(const QDateTime &now)
+    : TestContext(now, nullptr)
+{
+}
+
+TestContext::TestContext(const QDateTime &now, SoundSystem *sound)
     : clock_(now)
-    , context_{AppPaths{}, clock_, prompter_, random_, urls_}
+    , context_{AppPaths{}, clock_, prompter_, random_, urls_, sound ? *sound : sound_}
 {
     QDir root(root_.path());
     root.mkdir(QStringLiteral("program"));

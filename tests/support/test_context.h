@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/random_source.h"
 #include "core/url_opener.h"
+#include "support/fake_sound_system.h"
 #include "support/scripted_prompter.h"
 
 #include <QTemporaryDir>
@@ -42,27 +43,33 @@ public:
 };
 
 // A program folder and a working folder in a fresh temporary directory, a fixed clock (Friday
-// 11 December 2026, 09:05:07 unless told otherwise) and a scripted prompter.
+// 11 December 2026, 09:05:07 unless told otherwise), a scripted prompter and a scripted sound
+// system, or the sound system the test hands in.
 class TestContext {
 public:
     TestContext();
     explicit TestContext(const QDateTime &now);
+    explicit TestContext(SoundSystem &sound);
 
     AppContext &context() { return context_; }
     FixedClock &clock() { return clock_; }
     ScriptedPrompter &prompter() { return prompter_; }
     FixedRandom &random() { return random_; }
     RecordingUrlOpener &urls() { return urls_; }
+    FakeSoundSystem &fakeSound() { return sound_; }
     const QString &programDir() const { return context_.paths.programDir; }
     const QString &workingDir() const { return context_.paths.workingDir; }
     QString programFile(const QString &name) const { return context_.paths.programFile(name); }
 
 private:
+    TestContext(const QDateTime &now, SoundSystem *sound);
+
     QTemporaryDir root_;
     FixedClock clock_;
     ScriptedPrompter prompter_;
     FixedRandom random_;
     RecordingUrlOpener urls_;
+    FakeSoundSystem sound_;
     AppContext context_;
 };
 

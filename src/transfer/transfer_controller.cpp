@@ -1,0 +1,113 @@
+#include "transfer/transfer_controller.h"
+
+#include "core/clock.h"
+#include "core/gbk_codec.h"
+#include "documents/document_codec.h"
+#include "documents/document_file.h"
+#include "documents/writing_session.h"
+#include "documents/writing_view.h"
+#include "settings/setting_keys.h"
+#include "transfer/received_title.h"
+#include "transfer/transfer_view.h"
+
+TransferController::TransferController(Settings settings, const Clock &clock, const WritingSession &session,
+                                       WritingView &editor, TransferView &view, QString exchangePath, QObject *parent)
+    : QObject(parent)
+    , settings_(std::move(settings))
+    , clock_(clock)
+    , session_(session)
+    , editor_(editor)
+    , view_(view)
+    , exchangeFile_(std::move(exchangePath))
+{
+}
+
+void TransferController::sendToExchangeFile()
+{
+    if (!session_.isWriting()) {
+        view_.showHint(kNotWriting);
+        return;
+    }
+    const QByteArray bytes = GbkCodec::encodeText(editor_.editorText(), GbkCodec::LineFeeds::AsCrLf);
+    const ExchangeWriteResult written = exchangeFile_.write(bytes);
+    if (!written.ok()) {
+        // No connection is announced for a text nobody can receive; a text sent before still
+        // waits, and its poll goes on.
+        view_.showHint(problemHint(written.problem, written.reason, QStringLiteral("建立连接失败")));
+        return;
+    }
+    view_.showHint(kConnected);
+    view_.setPollPeriod(kPollPeriod);
+}
+
+void TransferController::sendToClipboard()
+{
+    if (!session_.isWriting()) {
+        view_.showHint(kNotWriting);
+        return;
+    }
+    view_.copyToClipboard(editor_.editorText());
+}
+
+void TransferController::receiveFromExchangeFile()
+{
+    const ExchangeReadResult read = exchangeFile_.read(kLargestDocumentFile);
+    if (read.problem == ExchangeProblem::Missing) {
+        view_.showHint(kNothingWaiting);
+        return;
+    }
+    if (!read.ok()) {
+        view_.showHint(problemHint(read.problem, read.reason, QStringLiteral("接收失败")));
+        return;
+    }
+    // The document rule: the text ends at a zero byte, CR LF becomes the editor's line break.
+    const QString text = DocumentCodec::decodePlain(read.bytes).text;
+    const bool writing = session_.isWriting();
+    if (writing) {
+        editor_.insertBeforeSelection(text, true);
+    } else {
+        editor_.setTitle(receivedDocumentTitle(clock_.now()));
+        editor_.setEditorText(text);
+    }
+    exchangeFile_.remove(read.identity);
+    view_.showHint(kReceived);
+    if (!writing)
+        Q_EMIT receivedOutsideWriting();
+}
+
+void TransferController::pollExchangeFile()
+{
+    // Whatever removed the file completes the transfer: the sender cannot tell a receiver apart.
+    if (exchangeFile_.occupied())
+        return;
+    view_.showHint(kCompleted);
+    settings_.writeFlag(SettingSection::software, SettingKey::transferDone, true);
+    view_.setPollPeriod(0);
+}
+
+void TransferController::discardExchangeFile()
+{
+    exchangeFile_.discard();
+}
+
+QString TransferController::problemHint(ExchangeProblem problem, const QString &reason,
+                                        const QString &failedStep) const
+{
+    const QString &path = exchangeFile_.path();
+    switch (problem) {
+    case ExchangeProblem::Link:
+        return failedStep + QStringLiteral("：交换文件是一个符号链接，为了安全没有使用它。请删除后再试：") + path;
+    case ExchangeProblem::ForeignOwner:
+        return failedStep + QStringLiteral("：交换文件属于其他用户，为了安全没有使用它：") + path;
+    case ExchangeProblem::NotRegularFile:
+        return failedStep + QStringLiteral("：交换文件不是普通文件，没有使用它：") + path;
+    case ExchangeProblem::TooLarge:
+        return failedStep + QStringLiteral("：文本超过") + QString::number(kLargestDocumentFile / (1024 * 1024))
+            + QStringLiteral("MB，编辑器无法载入");
+    case ExchangeProblem::Missing:
+    case ExchangeProblem::Failed:
+    case ExchangeProblem::None:
+        break;
+    }
+    return failedStep + QStringLiteral("：") + reason + QStringLiteral("。传输失败可以再试一次");
+}

@@ -1,0 +1,98 @@
+#include "transfer/transfer_window.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+template<class Control>
+Control *place(Control *control, const QString &name, int x, int y, int w, int h)
+{
+    control->setObjectName(name);
+    control->setGeometry(x, y, w, h);
+    return control;
+}
+
+}  // namespace
+
+const QString &TransferWindow::introduction()
+{
+    static const QString text =
+        QStringLiteral("Penmoor支持文本穿越功能。您可以使用支持P穿越功能的软件将本软件中的文本内容共享到其它软件中\n"
+                       "P穿越可能造成文本内容泄漏，请认真阅读许可协议\n"
+                       "*部分软件不支持P穿越，您可以将文本穿越到剪贴板再进行粘贴");
+    return text;
+}
+
+TransferWindow::TransferWindow()
+    : QWidget(nullptr, Qt::Window)
+{
+    setObjectName(QStringLiteral("TransferWindow"));
+    setWindowTitle(kCaption);
+    setFixedSize(kWidth, kHeight);
+
+    hintLabel = place(new QLabel(introduction(), this), QStringLiteral("提示"), 8, 8, kWidth - 16, 96);
+    hintLabel->setWordWrap(true);
+    hintLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    hintLabel->setAttribute(Qt::WA_TranslucentBackground);
+    // A point smaller than the buttons, so that each of the three lines fits the window's width.
+    QFont hintFont = hintLabel->font();
+    hintFont.setPointSizeF(hintFont.pointSizeF() - 1);
+    hintLabel->setFont(hintFont);
+
+    sendGroup = place(new QGroupBox(QStringLiteral("我要发送"), this), QStringLiteral("我要发送"), 12, 110, 220, 120);
+    sendButton = place(new QPushButton(QStringLiteral("跨软件发送"), sendGroup), QStringLiteral("跨软件发送"), 14, 28,
+                       192, 36);
+    clipboardButton = place(new QPushButton(QStringLiteral("穿越到剪贴板"), sendGroup), QStringLiteral("穿越到剪贴板"),
+                            14, 72, 192, 36);
+
+    receiveGroup = place(new QGroupBox(QStringLiteral("我要接收"), this), QStringLiteral("我要接收"), 244, 110, 124, 120);
+    receiveButton = place(new QPushButton(QStringLiteral("跨软件接收"), receiveGroup), QStringLiteral("跨软件接收"),
+                          14, 28, 96, 80);
+
+    // Stopped until a text is sent.
+    pollTimer = new QTimer(this);
+    pollTimer->setObjectName(QStringLiteral("时钟1"));
+}
+
+QString TransferWindow::hint() const
+{
+    return hintLabel->text();
+}
+
+void TransferWindow::showHint(const QString &hint)
+{
+    hintLabel->setText(hint);
+}
+
+int TransferWindow::pollPeriod() const
+{
+    return pollTimer->isActive() ? pollTimer->interval() : 0;
+}
+
+void TransferWindow::setPollPeriod(int milliseconds)
+{
+    if (milliseconds <= 0) {
+        pollTimer->stop();
+        return;
+    }
+    // A running poll goes on at the same pace.
+    if (!pollTimer->isActive() || pollTimer->interval() != milliseconds)
+        pollTimer->start(milliseconds);
+}
+
+void TransferWindow::copyToClipboard(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void TransferWindow::closeEvent(QCloseEvent *event)
+{
+    Q_EMIT closing();
+    event->accept();
+}

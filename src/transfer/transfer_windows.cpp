@@ -1,0 +1,70 @@
+#include "transfer/transfer_windows.h"
+
+#include "platform/bring_forward.h"
+#include "transfer/transfer_controller.h"
+#include "transfer/transfer_window.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+TransferWindows::TransferWindows(Settings settings, const Clock &clock, const WritingSession &session,
+                                 WritingView &editor, QString exchangePath, QObject *parent)
+    : QObject(parent)
+    , settings_(std::move(settings))
+    , clock_(clock)
+    , session_(session)
+    , editor_(editor)
+    , exchangePath_(std::move(exchangePath))
+{
+}
+
+TransferWindows::~TransferWindows()
+{
+    closeWindow();
+}
+
+TransferWindow *TransferWindows::createWindow()
+{
+    auto *window = new TransferWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    auto *controller = new TransferController(settings_, clock_, session_, editor_, *window, exchangePath_, window);
+    connect(window->sendButton, &QPushButton::clicked, controller, &TransferController::sendToExchangeFile);
+    connect(window->clipboardButton, &QPushButton::clicked, controller, &TransferController::sendToClipboard);
+    connect(window->receiveButton, &QPushButton::clicked, controller, &TransferController::receiveFromExchangeFile);
+    connect(window->pollTimer, &QTimer::timeout, controller, &TransferController::pollExchangeFile);
+    connect(window, &TransferWindow::closing, controller, &TransferController::discardExchangeFile);
+    connect(controller, &TransferController::receivedOutsideWriting, this, &TransferWindows::receivedOutsideWriting);
+    window_ = window;
+    return window;
+}
+
+TransferWindow *TransferWindows::openTransferWindow()
+{
+    if (!window_)
+        createWindow();
+    bringForward(*window_);
+    return window_;
+}
+
+TransferWindow *TransferWindows::openUnlessOpen()
+{
+    if (!window_)
+        openTransferWindow();
+    return window_;
+}
+
+void TransferWindows::closeWindow()
+{
+    if (!window_)
+        return;
+    TransferWindow *window = window_;
+    window_ = nullptr;
+    // Closing withdraws a waiting text; the window then goes at once rather than later.
+    window->close();
+    delete window;
+}
+
+TransferWindow *TransferWindows::window() const
+{
+    return window_;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+// The whole program on a program folder, started with the agreement already accepted, answering
+// every dialog at once with one button: for benchmarks and for test programs that drive it alone.
+#include "app/application.h"
+#include "app/main_window.h"
+#include "core/app_context.h"
+#include "core/prompter.h"
+#include "core/system_clock.h"
+#include "core/system_random.h"
+#include "core/url_opener.h"
+#include "platform/no_global_hotkeys.h"
+
+#include <QDir>
+
+class OneButtonPrompter : public Prompter {
+public:
+    explicit OneButtonPrompter(PromptAnswer answer) : answer_(answer) {}
+    PromptAnswer ask(const QString &, const QString &, PromptButtons) override { return answer_; }
+    std::optional<QString> chooseOpenFile(const FileDialogRequest &) override { return std::nullopt; }
+    std::optional<QString> chooseSaveFile(const FileDialogRequest &) override { return std::nullopt; }
+    std::optional<QString> askPassword(const PasswordRequest &) override { return std::nullopt; }
+    std::optional<quint32> chooseColour(quint32) override { return std::nullopt; }
+
+private:
+    PromptAnswer answer_;
+};
+
+class IgnoredUrls : public UrlOpener {
+public:
+    void open(const QUrl &) override {}
+};
+
+struct UnattendedProgram {
+    explicit UnattendedProgram(const QString &programDir, PromptAnswer answer = PromptAnswer::Cancel)
+        : prompter(answer)
+        , context{AppPaths{programDir, programDir, QDir(programDir).filePath(QStringLiteral("exchange.txt"))}, clock,
+                  prompter, random, urls}
+        , app(context, hotkeys)
+    {
+        // The agreement has been accepted before: its modal window would wait for a click forever.
+        app.showAgreementModal = [] { return false; };
+        app.startUp();
+        app.window().show();
+    }
+    MainWindow &window() { return app.window(); }
+
+    SystemClock clock;
+    SystemRandom random;
+    OneButtonPrompter prompter;
+    IgnoredUrls urls;
+    AppContext context;
+    NoGlobalHotkeys hotkeys;
+    Application app;
+};

@@ -1,0 +1,158 @@
+#include "core/gbk_codec.h"
+#include "transfer/exchange_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+ToolRun runTool(const QStringList &args, const QByteArray &input = {})
+{
+    QProcess process;
+    process.start(QStringLiteral(PENMOOR_TOOL), args);
+    if (!process.waitForStarted())
+        return {};
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000))
+        return {};
+    return {process.exitCode(), process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+const QString kText = QStringLiteral("第一章 归来\r\n她说：“路还长。”\r\nabc 123\n");
+
+class TransferToolTest : public ::testing::Test {
+protected:
+    QStringList send(const QStringList &rest = {}) const
+    {
+        return QStringList{QStringLiteral("send"), QStringLiteral("--exchange-file"), exchangePath} + rest;
+    }
+    QStringList receive(const QStringList &rest = {}) const
+    {
+        return QStringList{QStringLiteral("receive"), QStringLiteral("--exchange-file"), exchangePath} + rest;
+    }
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    const QString exchangePath = dir.filePath(QStringLiteral("p穿越.txt"));
+};
+
+}  // namespace
+
+TEST_F(TransferToolTest, SendThenReceiveRoundTripsAChineseTextByteForByte)
+{
+    const QByteArray gbk = GbkCodec::encode(kText);
+    const QByteArray utf8 = kText.toUtf8();
+    struct Case {
+        const char *name;
+        QByteArray input;
+        bool inputFromFile;
+        bool outputToFile;
+        QByteArray exchanged;  // what waits in the exchange file
+        QByteArray output;
+    } cases[] = {
+        {"GBK file to GBK file", gbk, true, true, gbk, gbk},
+        {"UTF-8 standard input to standard output", utf8, false, false, gbk, utf8},
+        {"UTF-8 file to GBK file", utf8, true, true, gbk, gbk},
+        {"GBK standard input to standard output", gbk, false, false, gbk, utf8},
+    };
+    for (const Case &c : cases) {
+        const QString input = path(QStringLiteral("in.txt"));
+        const QString output = path(QStringLiteral("收到.txt"));
+        QFile::remove(output);
+        writeFile(input, c.input);
+        const ToolRun sent = c.inputFromFile ? runTool(send({input})) : runTool(send(), c.input);
+        ASSERT_EQ(sent.exitCode, 0) << c.name << sent.err.toStdString();
+        EXPECT_EQ(readFile(exchangePath), c.exchanged) << c.name;
+
+        const ToolRun received = c.outputToFile ? runTool(receive({output})) : runTool(receive());
+        ASSERT_EQ(received.exitCode, 0) << c.name << received.err.toStdString();
+        EXPECT_EQ(c.outputToFile ? readFile(output) : received.out, c.output) << c.name;
+        EXPECT_FALSE(QFile::exists(exchangePath)) << c.name;
+    }
+}
+
+TEST_F(TransferToolTest, ReceivingWithNothingWaitingFails)
+{
+    const ToolRun run = runTool(receive());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("no text is waiting"))) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+}
+
+TEST_F(TransferToolTest, AFailedOutputKeepsTheTextWaiting)
+{
+    ASSERT_EQ(runTool(send(), QByteArray("keep me")).exitCode, 0);
+    const ToolRun run = runTool(receive({path(QStringLiteral("no-such-folder/out.txt"))}));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(readFile(exchangePath), QByteArray("keep me"));
+}
+
+TEST_F(TransferToolTest, APlantedLinkLeavesTheVictimUntouched)
+{
+    const QString victim = path(QStringLiteral("victim.txt"));
+    writeFile(victim, QByteArray("victim"));
+    ASSERT_TRUE(QFile::link(victim, exchangePath));
+
+    const ToolRun sent = runTool(send(), QByteArray("overwrite"));
+    EXPECT_EQ(sent.exitCode, 1);
+    EXPECT_TRUE(sent.err.contains(QStringLiteral("symbolic link"))) << sent.err.toStdString();
+    const ToolRun received = runTool(receive());
+    EXPECT_EQ(received.exitCode, 1);
+    EXPECT_TRUE(received.out.isEmpty());
+    EXPECT_EQ(readFile(victim), QByteArray("victim"));
+    EXPECT_TRUE(QFileInfo(exchangePath).isSymLink());
+}
+
+TEST_F(TransferToolTest, AnotherUsersFileIsLeftAlone)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another user needs root";
+    writeFile(exchangePath, QByteArray("stranger"));
+    ASSERT_EQ(::chown(QFile::encodeName(exchangePath).constData(), 65534, 65534), 0);
+    const ToolRun sent = runTool(send(), QByteArray("overwrite"));
+    EXPECT_EQ(sent.exitCode, 1);
+    EXPECT_TRUE(sent.err.contains(QStringLiteral("another user"))) << sent.err.toStdString();
+    const ToolRun received = runTool(receive());
+    EXPECT_EQ(received.exitCode, 1);
+    EXPECT_TRUE(received.out.isEmpty());
+    EXPECT_EQ(readFile(exchangePath), QByteArray("stranger"));
+}
+
+TEST_F(TransferToolTest, BadArgumentsAreUsageErrors)
+{
+    const QStringList cases[] = {
+        {QStringLiteral("send"), QStringLiteral("a"), QStringLiteral("b")},
+        {QStringLiteral("send"), QStringLiteral("--exchange-file")},
+        {QStringLiteral("receive"), QStringLiteral("--bogus")},
+    };
+    for (const QStringList &args : cases)
+        EXPECT_EQ(runTool(args).exitCode, 2) << args.join(u' ').toStdString();
+    EXPECT_FALSE(QFile::exists(exchangePath));
+}
