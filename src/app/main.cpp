@@ -6,10 +6,10 @@
 #include "core/system_random.h"
 #include "documents/password_window.h"
 #include "platform/desktop_url_opener.h"
-#include "platform/no_global_hotkeys.h"
 #include "platform/program_directory.h"
 #include "platform/qt_prompter.h"
 #include "platform/termination_signals.h"
+#include "platform/x11_global_hotkeys.h"
 #include "transfer/exchange_file.h"
 
 #include <QApplication>
@@ -46,7 +46,8 @@ int main(int argc, char *argv[])
     if (args.size() > 1)
         path = args.at(1);
 
-    NoGlobalHotkeys hotkeys;
+    // On X11 F8 and F12 are grabbed for the whole display; elsewhere registration returns 0.
+    X11GlobalHotkeys hotkeys;
     Application app(context, hotkeys, path);
     prompter.setParent(&app.window());
     prompter.setPasswordDialog([&app](const PasswordRequest &request) { return PasswordWindow::ask(request, &app.window()); });

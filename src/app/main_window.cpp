@@ -14,6 +14,7 @@
 #include "statistics/document_figures.h"
 #include "statistics/word_count_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -521,22 +522,35 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             if (mouse->button() == Qt::LeftButton) {
-                beginFrameDrag(watched == titleBar ? int(FrameDrag::None) : watched->property("frameEdges").toInt(),
-                               mouse->globalPosition().toPoint());
+                // A press on the title may be the first half of a double click: the window system's
+                // move loop would take the pointer and swallow the second, so the move waits until
+                // the pointer has really moved.
+                if (watched == titleBar)
+                    titlePress_ = mouse->globalPosition().toPoint();
+                else
+                    beginFrameDrag(watched->property("frameEdges").toInt(), mouse->globalPosition().toPoint());
                 return true;
             }
             break;
         case QEvent::MouseMove:
+            if (titlePress_ && (mouse->buttons() & Qt::LeftButton)
+                && (mouse->globalPosition().toPoint() - *titlePress_).manhattanLength() >= QApplication::startDragDistance()) {
+                const QPoint pressedAt = *titlePress_;
+                titlePress_.reset();
+                beginFrameDrag(FrameDrag::None, pressedAt);
+            }
             if (drag_ && (mouse->buttons() & Qt::LeftButton)) {
                 setGeometry(drag_->geometryAt(mouse->globalPosition().toPoint(), 400));
                 return true;
             }
             break;
         case QEvent::MouseButtonRelease:
+            titlePress_.reset();
             drag_.reset();
             break;
         case QEvent::MouseButtonDblClick:
             if (watched == titleBar && mouse->button() == Qt::LeftButton) {
+                titlePress_.reset();
                 drag_.reset();
                 isMaximized() ? showNormal() : showMaximized();
                 return true;

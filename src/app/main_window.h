@@ -142,6 +142,7 @@ private:
     bool askingToClose_ = false;
     bool statusBarHidden_ = false;
     std::optional<FrameDrag> drag_;
+    std::optional<QPoint> titlePress_;  // the title pressed, the pointer not yet moved far enough to move
     std::unique_ptr<WordCountWindow> wordCount_;
     DocumentFigures *editorFigures_ = nullptr;
 };

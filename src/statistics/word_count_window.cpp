@@ -46,8 +46,43 @@ void WordCountWindow::showEvent(QShowEvent *event)
 
 void WordCountWindow::dockBeside(const QRect &mainGeometry)
 {
+    dockedTo_ = mainGeometry;
+    moveToDock();
+}
+
+QMargins WordCountWindow::frameMargins() const
+{
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
+void WordCountWindow::moveToDock()
+{
     // The window's frame, where the system draws one, counts toward its height.
-    move(mainGeometry.left() + mainGeometry.width(), mainGeometry.top() + mainGeometry.height() - frameGeometry().height());
+    dockedWithFrame_ = frameMargins();
+    const QRect &main = *dockedTo_;
+    move(main.left() + main.width(), main.top() + main.height() - frameGeometry().height());
+}
+
+bool WordCountWindow::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    // Before its first showing the window has no frame yet; the window system adds one (a title
+    // bar, borders) when it maps the window, without telling: the first painting comes after it.
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Paint:
+        if (dockedTo_ && isVisible() && frameMargins() != dockedWithFrame_)
+            moveToDock();
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 void WordCountWindow::setAlwaysOnTop(bool onTop)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QMargins>
 #include <QWidget>
+
+#include <optional>
 
 class QPlainTextEdit;
 
@@ -19,7 +22,8 @@ public:
     // typing never pays for a window nobody sees.
     void showCounts(const QString &text);
 
-    // Right of the main window, bottom edges level; the size stays.
+    // Right of the main window, bottom edges level; the size stays. The frame the window system
+    // draws counts, and the window docks again once that frame is known or changes.
     void dockBeside(const QRect &mainGeometry);
     void setAlwaysOnTop(bool onTop);
 
@@ -27,11 +31,16 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void applyLatest();
+    QMargins frameMargins() const;
+    void moveToDock();
 
     QWidget *mainWindow_;
     QString latest_;
     bool latestApplied_ = true;
+    std::optional<QRect> dockedTo_;  // the main window's geometry at the last docking
+    QMargins dockedWithFrame_;       // the frame known at the last docking
 };

@@ -85,3 +85,22 @@ TEST(Frame, TheTitleMaximisesAndRestoresAndTheLabelMinimises)
     QTest::mousePress(w.minimiseLabel, Qt::LeftButton);
     EXPECT_TRUE(w.isMinimized());
 }
+
+// A press on the title moves nothing until the pointer has gone past the drag distance: the first
+// click of a double click must not hand the pointer to the window system's move loop.
+TEST(Frame, TheTitleMovesOnlyPastTheDragDistance)
+{
+    TestContext ctx;
+    AppHarness run(ctx);
+    run.start();
+    MainWindow &w = run.window();
+    const QPoint before = w.pos();
+    const int within = QApplication::startDragDistance() / 2 - 1;
+    drag(w.titleBar, QPoint(within, within));
+    EXPECT_EQ(w.pos(), before);
+
+    // Past the distance the window follows the whole way from the press.
+    const int beyond = QApplication::startDragDistance() + 5;
+    drag(w.titleBar, QPoint(beyond, 0));
+    EXPECT_EQ(w.pos(), before + QPoint(beyond, 0));
+}

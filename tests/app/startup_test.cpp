@@ -11,6 +11,7 @@
 #include "settings/settings_page.h"
 #include "statistics/statistics_controller.h"
 #include "app/app_harness.h"
+#include "platform/x11_global_hotkeys.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -627,4 +628,14 @@ TEST(StartUp, AnInstalledProgramKeepsItsFilesInThePerUserFolderEvenWhereItCouldW
     EXPECT_EQ(programDirectoryFor(bin, userData), userData);
     EXPECT_EQ(resolveProgramDirectory(bin, userData), userData);
     EXPECT_TRUE(QFileInfo(userData).isDir());
+}
+
+// Without an X11 display (here offscreen; on Wayland alike) no key can be had for the whole
+// system: registration returns 0 and the program runs without the keys.
+TEST(StartUp, WithoutAnX11DisplayTheGlobalKeysAreNotRegistered)
+{
+    X11GlobalHotkeys keys;
+    EXPECT_EQ(keys.registerKey(Qt::Key_F8), 0);
+    EXPECT_EQ(keys.registerKey(Qt::Key_F12), 0);
+    keys.releaseAll();
 }
