@@ -1,6 +1,7 @@
 #include "aids/random_names_window.h"
 
 #include "aids/name_generator.h"
+#include "platform/named_widget.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -12,12 +13,11 @@
 
 namespace {
 
-template<class Control>
+// The design's place of a control: its name, then x, y, width and height.
+template <class Control>
 Control *place(Control *control, const QString &name, int x, int y, int w, int h)
 {
-    control->setObjectName(name);
-    control->setGeometry(x, y, w, h);
-    return control;
+    return named(control, name, QRect(x, y, w, h));
 }
 
 QLabel *label(QWidget *parent, const QString &name, const QString &text, int y, int h = 24)

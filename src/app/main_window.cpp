@@ -8,6 +8,7 @@
 #include "audio/record_button.h"
 #include "audio/wav_panel.h"
 #include "platform/drawn_picture.h"
+#include "platform/named_widget.h"
 #include "platform/stays_on_top.h"
 #include "settings/settings_page.h"
 #include "settings/status_tips.h"
@@ -37,14 +38,6 @@
 namespace {
 
 constexpr int kStatusBarHeight = 21;
-
-template <typename W>
-W *named(W *widget, const QString &name, QRect geometry)
-{
-    widget->setObjectName(name);
-    widget->setGeometry(geometry);
-    return widget;
-}
 
 // The start menu's picture in the top bar.
 QPixmap startMenuPicture()

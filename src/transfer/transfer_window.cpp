@@ -1,5 +1,7 @@
 #include "transfer/transfer_window.h"
 
+#include "platform/named_widget.h"
+
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -10,12 +12,11 @@
 
 namespace {
 
-template<class Control>
+// The design's place of a control: its name, then x, y, width and height.
+template <class Control>
 Control *place(Control *control, const QString &name, int x, int y, int w, int h)
 {
-    control->setObjectName(name);
-    control->setGeometry(x, y, w, h);
-    return control;
+    return named(control, name, QRect(x, y, w, h));
 }
 
 }  // namespace

@@ -16,27 +16,14 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "support/widget_lookup.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 const QString kNoNameYet = QStringLiteral("0积分开启本功能");
 const QString kRefusal = QStringLiteral("您需要达到15积分才可以随机更换哦。");
-
-template <typename T>
-T *control(QWidget *window, const char16_t *name)
-{
-    T *found = window->findChild<T *>(QString::fromUtf16(name));
-    EXPECT_NE(found, nullptr) << QString::fromUtf16(name).toStdString();
-    return found;
-}
-
-void click(QWidget *window, const char16_t *name)
-{
-    QPushButton *button = control<QPushButton>(window, name);
-    ASSERT_NE(button, nullptr);
-    QTest::mouseClick(button, Qt::LeftButton);
-}
 
 class AidWindowsTest : public ::testing::Test {
 protected:

@@ -16,24 +16,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/widget_lookup.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-template <typename T>
-T *control(QWidget *window, const char16_t *name)
-{
-    T *found = window->findChild<T *>(QString::fromUtf16(name));
-    EXPECT_NE(found, nullptr) << QString::fromUtf16(name).toStdString();
-    return found;
-}
-
-void click(QWidget *window, const char16_t *name)
-{
-    QPushButton *button = control<QPushButton>(window, name);
-    ASSERT_NE(button, nullptr);
-    QTest::mouseClick(button, Qt::LeftButton);
-}
 
 class TransferWindowsTest : public ::testing::Test {
 protected:
