@@ -14,17 +14,11 @@
 
 #include "points/qstring_printer.h"
 
+#include "support/widget_lookup.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-template <typename T = QWidget>
-T *child(QWidget *window, const char16_t *name)
-{
-    T *found = window ? window->findChild<T *>(QString::fromUtf16(name)) : nullptr;
-    EXPECT_NE(found, nullptr) << QString::fromUtf16(name).toStdString();
-    return found;
-}
 
 class FindWindowsTest : public ::testing::Test {
 protected:
@@ -56,12 +50,12 @@ TEST_F(FindWindowsTest, CtrlHReplaceAllIsUndoneInOneStepAndLeavesTheClipboard)
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("替换"));
-    auto *replaceAll = child<QPushButton>(window, u"按钮3");
+    auto *replaceAll = control<QPushButton>(window, u"按钮3");
     EXPECT_FALSE(replaceAll->isEnabled());
 
-    typeText(child<QLineEdit>(window, u"编辑框1"), QStringLiteral("风雨"));
+    typeText(control<QLineEdit>(window, u"编辑框1"), QStringLiteral("风雨"));
     EXPECT_TRUE(replaceAll->isEnabled());
-    typeText(child<QLineEdit>(window, u"编辑框2"), QStringLiteral("晴"));
+    typeText(control<QLineEdit>(window, u"编辑框2"), QStringLiteral("晴"));
     QTest::mouseClick(replaceAll, Qt::LeftButton);
     EXPECT_EQ(editorText(), QStringLiteral("章\n晴abc晴ABC"));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("剪贴板"));
@@ -79,13 +73,13 @@ TEST_F(FindWindowsTest, ReplaceFindsThenReplacesTheSelectionAsOneEdit)
     w().startMenu->replace->trigger();
     ReplaceWindow *window = search().replaceWindow();
     ASSERT_NE(window, nullptr);
-    QTest::keyClicks(child<QLineEdit>(window, u"编辑框1"), QStringLiteral("abc"));
-    QTest::keyClicks(child<QLineEdit>(window, u"编辑框2"), QStringLiteral("xyz"));
+    QTest::keyClicks(control<QLineEdit>(window, u"编辑框1"), QStringLiteral("abc"));
+    QTest::keyClicks(control<QLineEdit>(window, u"编辑框2"), QStringLiteral("xyz"));
     QTextCursor caret = w().editor->textCursor();
     caret.setPosition(0);
     w().editor->setTextCursor(caret);
 
-    auto *replace = child<QPushButton>(window, u"按钮2");
+    auto *replace = control<QPushButton>(window, u"按钮2");
     QTest::mouseClick(replace, Qt::LeftButton);  // nothing selected: finds abc
     EXPECT_EQ(selectedText(), QStringLiteral("abc"));
     EXPECT_EQ(editorText(), QStringLiteral("章\n风雨abc风雨ABC"));
@@ -94,9 +88,9 @@ TEST_F(FindWindowsTest, ReplaceFindsThenReplacesTheSelectionAsOneEdit)
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("剪贴板"));
 
     // Case ignored: the next find-next selects ABC; a miss after it is told as Penmoor.
-    QTest::mouseClick(child<QPushButton>(window, u"按钮1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, u"按钮1"), Qt::LeftButton);
     EXPECT_EQ(selectedText(), QStringLiteral("ABC"));
-    QTest::mouseClick(child<QPushButton>(window, u"按钮1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, u"按钮1"), Qt::LeftButton);
     ASSERT_EQ(ctx.prompter().records().size(), 1u);
     EXPECT_EQ(ctx.prompter().last().caption, QStringLiteral("Penmoor"));
     EXPECT_EQ(ctx.prompter().last().text, QStringLiteral("找不到 “abc”"));
@@ -105,13 +99,13 @@ TEST_F(FindWindowsTest, ReplaceFindsThenReplacesTheSelectionAsOneEdit)
     EXPECT_EQ(editorText(), QStringLiteral("章\n风雨abc风雨ABC"));
 
     // Cancel destroys the window; the next one starts afresh with the last search text.
-    QTest::mouseClick(child<QPushButton>(window, u"按钮4"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, u"按钮4"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(search().replaceWindow(), nullptr);
     w().startMenu->replace->trigger();
     ASSERT_NE(search().replaceWindow(), nullptr);
-    EXPECT_EQ(child<QLineEdit>(search().replaceWindow(), u"编辑框1")->text(), QStringLiteral("abc"));
-    EXPECT_TRUE(child<QLineEdit>(search().replaceWindow(), u"编辑框2")->text().isEmpty());
+    EXPECT_EQ(control<QLineEdit>(search().replaceWindow(), u"编辑框1")->text(), QStringLiteral("abc"));
+    EXPECT_TRUE(control<QLineEdit>(search().replaceWindow(), u"编辑框2")->text().isEmpty());
 }
 
 TEST_F(FindWindowsTest, TheFindWindowHiddenAndShownAgainKeepsItsChoices)
@@ -121,11 +115,11 @@ TEST_F(FindWindowsTest, TheFindWindowHiddenAndShownAgainKeepsItsChoices)
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("查找"));
-    auto *box = child<QLineEdit>(window, u"编辑框1");
-    auto *findNext = child<QPushButton>(window, u"按钮1");
-    auto *matchCase = child<QCheckBox>(window, u"选择框1");
-    auto *up = child<QRadioButton>(window, u"单选框1");
-    auto *down = child<QRadioButton>(window, u"单选框2");
+    auto *box = control<QLineEdit>(window, u"编辑框1");
+    auto *findNext = control<QPushButton>(window, u"按钮1");
+    auto *matchCase = control<QCheckBox>(window, u"选择框1");
+    auto *up = control<QRadioButton>(window, u"单选框1");
+    auto *down = control<QRadioButton>(window, u"单选框2");
     EXPECT_FALSE(findNext->isEnabled());
     EXPECT_FALSE(matchCase->isChecked());
     EXPECT_TRUE(down->isChecked());
@@ -143,7 +137,7 @@ TEST_F(FindWindowsTest, TheFindWindowHiddenAndShownAgainKeepsItsChoices)
     EXPECT_EQ(w().editor->textCursor().position(), 0);
 
     box->setText(QStringLiteral("typed, never searched"));
-    QTest::mouseClick(child<QPushButton>(window, u"按钮2"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, u"按钮2"), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
 
     w().startMenu->find->trigger();

@@ -7,11 +7,12 @@
 
 #include <gtest/gtest.h>
 
-// A window's control found by its objectName; a missing one fails the test where it is looked up.
-template <typename T>
+// A window's control found by its objectName; a missing one (or a missing window) fails the test
+// where it is looked up.
+template <typename T = QWidget>
 T *control(QWidget *window, const char16_t *name)
 {
-    T *found = window->findChild<T *>(QString::fromUtf16(name));
+    T *found = window ? window->findChild<T *>(QString::fromUtf16(name)) : nullptr;
     EXPECT_NE(found, nullptr) << QString::fromUtf16(name).toStdString();
     return found;
 }
