@@ -195,7 +195,7 @@ DocumentFlows::SaveOutcome DocumentFlows::saveAndKeepWriting()
         return SaveOutcome::Cancelled;
     }
     const DocumentFormat format = formatForWriting(path);
-    const SaveOutcome outcome = writeFile(path);
+    const SaveOutcome outcome = writeFile(path, WrittenFile::SessionDocument);
     if (outcome != SaveOutcome::Saved)
         return outcome;
     session_.setOpenedFilePath(path);
@@ -218,9 +218,10 @@ bool DocumentFlows::writeDocumentFile(const QString &path)
     return writeFile(path) == SaveOutcome::Saved;
 }
 
-DocumentFlows::SaveOutcome DocumentFlows::writeFile(const QString &path)
+DocumentFlows::SaveOutcome DocumentFlows::writeFile(const QString &path, WrittenFile written)
 {
     const bool overwriting = !session_.openedFilePath().isEmpty() && path == session_.openedFilePath();
+    const bool sessionDocument = overwriting || written == WrittenFile::SessionDocument;
     const DocumentFormat format = formatForWriting(path);
     DocumentWriteResult result;
     if (format.sealed) {
@@ -228,8 +229,9 @@ DocumentFlows::SaveOutcome DocumentFlows::writeFile(const QString &path)
         if (!key)
             return SaveOutcome::Cancelled;
         result = writeSealedDocumentFile(path, view_.editorText(), format, *key);
-        // The opened file is now under this key: the backup and the shut-down use it.
-        if (result.ok && overwriting)
+        // The session's document is now under this key: the backup, which must never hold the
+        // text unsealed, and the shut-down use it.
+        if (result.ok && sessionDocument)
             session_.setSealingKey(key);
     } else {
         if (format.encrypted)

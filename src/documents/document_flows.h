@@ -109,7 +109,10 @@ private:
     std::optional<QString> chooseSavePath();
     DocumentFormat formatForWriting(const QString &path) const;
     SaveOutcome writeAndEnd(const QString &path);
-    SaveOutcome writeFile(const QString &path);
+    // What a written file is to the session afterwards: still another file, or its document
+    // from now on (the opened file overwritten, or the place writing goes on with).
+    enum class WrittenFile { Elsewhere, SessionDocument };
+    SaveOutcome writeFile(const QString &path, WrittenFile written = WrittenFile::Elsewhere);
     // Asks the password for saving a sealed document until one is given (an empty one is
     // refused) and derives its key, or reuses the session's when the opened file is overwritten
     // under the same password. Nothing when the window was closed or no key could be made (said).

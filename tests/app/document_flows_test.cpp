@@ -4,6 +4,8 @@
 #include "core/atomic_file.h"
 #include "core/gbk_codec.h"
 #include "documents/document_flows.h"
+#include "documents/sealed_format.h"
+#include "statistics/statistics_controller.h"
 #include "documents/writing_mode.h"
 #include "platform/termination_signals.h"
 
@@ -281,6 +283,31 @@ TEST(DocumentFlowsWindow, CtrlSSavesAndWritingGoesOnWithTheUnsavedMarkOnTheTitle
     run.harness.app->requestExit();
     EXPECT_TRUE(run.prompter().records().empty());
     EXPECT_EQ(run.harness.exitCode, 0);
+}
+
+TEST(DocumentFlowsWindow, AfterCtrlSToANewSealedFileTheBackupIsSealedToo)
+{
+    Session run;
+    run.w().titleField->setText(QStringLiteral("密信"));
+    run.clickStart();
+    run.type(QStringLiteral("风起"));
+    run.prompter().script(run.path(QStringLiteral("密信.pmseal")));
+    run.prompter().script(QStringLiteral("芝麻开门"));
+    QTest::keyClick(run.w().editor, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(run.writing());
+    ASSERT_TRUE(startsSealed(run.bytesOf(QStringLiteral("密信.pmseal"))));
+
+    // Typing on backs the text up under the file's key, never in the clear. (The plain backup
+    // of what was typed before the text became a sealed document stays.)
+    run.type(QStringLiteral("云涌"));
+    EXPECT_TRUE(run.harness.app->statisticsController().flushBackup().ok());
+    EXPECT_TRUE(startsSealed(run.bytesOf(QStringLiteral("备份/密信.pmseal"))));
+    const QDir backups(run.path(QStringLiteral("备份")));
+    for (const QString &name : backups.entryList(QDir::Files)) {
+        const QByteArray bytes = readWholeFile(backups.filePath(name)).value_or("");
+        EXPECT_FALSE(bytes.contains(QStringLiteral("云涌").toUtf8()) || bytes.contains(gbk(QStringLiteral("云涌"))))
+            << name.toStdString();
+    }
 }
 
 TEST(DocumentFlowsWindow, CtrlSWhileNotWritingAndACancelledDialogChangeNothing)
