@@ -156,18 +156,24 @@ DocumentFlows::SaveOutcome DocumentFlows::saveDocument()
     }
     switch (context_.prompter.ask(kCaption, kOverwriteQuestion, PromptButtons::YesNoCancel)) {
     case PromptAnswer::Yes:
-        if (session_.openedTextInexact()
-            && context_.prompter.ask(kCaption, inexactOverwriteQuestion(session_.openedFilePath()), PromptButtons::OkCancel)
-                   != PromptAnswer::Ok)
+        if (!mayOverwrite(session_.openedFilePath()))
             return SaveOutcome::Cancelled;
         return writeAndEnd(session_.openedFilePath());
     case PromptAnswer::No: {
         const std::optional<QString> path = chooseSavePath();
-        return path ? writeAndEnd(*path) : SaveOutcome::Cancelled;
+        return path && mayOverwrite(*path) ? writeAndEnd(*path) : SaveOutcome::Cancelled;
     }
     default:
         return SaveOutcome::Cancelled;
     }
+}
+
+bool DocumentFlows::mayOverwrite(const QString &path)
+{
+    // However the opened file was chosen again, writing it loses the bytes that showed as stand-ins.
+    const bool openedFile = !session_.openedFilePath().isEmpty() && path == session_.openedFilePath();
+    return !openedFile || !session_.openedTextInexact()
+        || context_.prompter.ask(kCaption, inexactOverwriteQuestion(path), PromptButtons::OkCancel) == PromptAnswer::Ok;
 }
 
 DocumentFlows::SaveOutcome DocumentFlows::writeAndEnd(const QString &path)
@@ -190,8 +196,7 @@ DocumentFlows::SaveOutcome DocumentFlows::saveAndKeepWriting()
         if (!chosen)
             return SaveOutcome::Cancelled;
         path = *chosen;
-    } else if (session_.openedTextInexact()
-               && context_.prompter.ask(kCaption, inexactOverwriteQuestion(path), PromptButtons::OkCancel) != PromptAnswer::Ok) {
+    } else if (!mayOverwrite(path)) {
         return SaveOutcome::Cancelled;
     }
     const DocumentFormat format = formatForWriting(path);

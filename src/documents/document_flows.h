@@ -108,6 +108,9 @@ private:
 
     std::optional<QString> chooseSavePath();
     DocumentFormat formatForWriting(const QString &path) const;
+    // False when path is the opened file, whose text lost bytes on opening, and the writer
+    // declines to overwrite it.
+    bool mayOverwrite(const QString &path);
     SaveOutcome writeAndEnd(const QString &path);
     // What a written file is to the session afterwards: still another file, or its document
     // from now on (the opened file overwritten, or the place writing goes on with).

@@ -611,6 +611,17 @@ TEST(DocumentFlows, AFileTheEditorCannotHoldExactlySaysSoAndAsksAgainBeforeOverw
         EXPECT_EQ(run.bytesOf(QStringLiteral("半.txt")), c.bytes) << c.name;
         EXPECT_TRUE(run.writing()) << c.name;
 
+        // "否" and the opened file chosen again in the save dialog asks the same.
+        run.prompter().clear();
+        run.prompter().script(PromptAnswer::No);
+        run.prompter().script(path);
+        run.prompter().script(PromptAnswer::Cancel);
+        EXPECT_EQ(run.clickSave(), Outcome::Cancelled) << c.name;
+        EXPECT_EQ(run.prompter().texts(), (QStringList{DocumentFlows::kOverwriteQuestion, DocumentFlows::inexactOverwriteQuestion(path)}))
+            << c.name;
+        EXPECT_EQ(run.bytesOf(QStringLiteral("半.txt")), c.bytes) << c.name;
+        EXPECT_TRUE(run.writing()) << c.name;
+
         run.prompter().clear();
         run.prompter().script(PromptAnswer::Yes);
         run.prompter().script(PromptAnswer::Ok);
