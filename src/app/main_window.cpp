@@ -9,6 +9,7 @@
 #include "audio/wav_panel.h"
 #include "platform/drawn_picture.h"
 #include "platform/named_widget.h"
+#include "platform/pointer_buttons.h"
 #include "platform/stays_on_top.h"
 #include "settings/settings_page.h"
 #include "settings/status_tips.h"
@@ -490,11 +491,16 @@ void MainWindow::dropEvent(QDropEvent *event)
         Q_EMIT filesDropped(paths);
 }
 
-void MainWindow::beginFrameDrag(int edges, QPoint globalPress)
+bool MainWindow::beginFrameDrag(int edges, QPoint globalPress)
 {
-    QWindow *window = windowHandle();
+    if (isMaximized())
+        return false;
     bool systemLoop = false;
-    if (window && !isMaximized()) {
+    // A drag already over on the display (the program was busy while it happened) would leave
+    // the window manager's loop waiting for a button that is already up, holding the pointer
+    // until the next click: the events still queued move the window by hand instead.
+    QWindow *window = windowHandle();
+    if (window && leftButtonHeldNow()) {
         if (edges == FrameDrag::None)
             systemLoop = window->startSystemMove();
         else
@@ -503,8 +509,14 @@ void MainWindow::beginFrameDrag(int edges, QPoint globalPress)
                 | (edges & FrameDrag::Right ? Qt::RightEdge : Qt::Edges())
                 | (edges & FrameDrag::Bottom ? Qt::BottomEdge : Qt::Edges())));
     }
-    if (!systemLoop && !isMaximized())
-        drag_ = FrameDrag{geometry(), globalPress, edges};
+    // The window system's loop, once it runs, holds the pointer: no motion reaches the window
+    // until the button is up. Motion that does reach it with the button held means the loop did
+    // not start (no window manager, or one that could not take the pointer from us), whatever
+    // the request answered, and the window follows the pointer by hand. The pointer's place at
+    // the release, reported once the loop is over, also lands the window exactly where the press
+    // point says: the loop starts only past the drag distance and would leave it that far behind.
+    drag_ = FrameDrag{geometry(), globalPress, edges};
+    return systemLoop;
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -517,7 +529,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             if (mouse->button() == Qt::LeftButton) {
                 // A press on the title may be the first half of a double click: the window system's
                 // move loop would take the pointer and swallow the second, so the move waits until
-                // the pointer has really moved.
+                // the pointer has really moved. A drag whose release the window system's loop
+                // took ends here at the latest.
+                drag_.reset();
                 if (watched == titleBar)
                     titlePress_ = mouse->globalPosition().toPoint();
                 else
@@ -530,7 +544,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
                 && (mouse->globalPosition().toPoint() - *titlePress_).manhattanLength() >= QApplication::startDragDistance()) {
                 const QPoint pressedAt = *titlePress_;
                 titlePress_.reset();
-                beginFrameDrag(FrameDrag::None, pressedAt);
+                // The window system's move starts from here; only later motion is ours to follow.
+                if (beginFrameDrag(FrameDrag::None, pressedAt))
+                    return true;
             }
             if (drag_ && (mouse->buttons() & Qt::LeftButton)) {
                 setGeometry(drag_->geometryAt(mouse->globalPosition().toPoint(), 400));

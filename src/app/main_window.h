@@ -134,8 +134,9 @@ protected:
 private:
     void buildFrame();
     void buildStatusBar();
-    // Starts the system's move or size loop, or a drag of our own when the system refuses.
-    void beginFrameDrag(int edges, QPoint globalPress);
+    // Asks the window system to run its move or size loop, and gets ready to follow the pointer
+    // by hand should it not run. True when the window system took the request.
+    bool beginFrameDrag(int edges, QPoint globalPress);
 
     bool built_ = false;
     bool closing_ = false;

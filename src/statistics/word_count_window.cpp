@@ -1,9 +1,11 @@
 #include "statistics/word_count_window.h"
 
 #include "platform/stays_on_top.h"
+#include "statistics/word_count_dock.h"
 
 #include <QEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 WordCountWindow::WordCountWindow(QWidget *mainWindow)
     : QWidget(nullptr, Qt::Tool)
@@ -62,8 +64,9 @@ void WordCountWindow::moveToDock()
 {
     // The window's frame, where the system draws one, counts toward its height.
     dockedWithFrame_ = frameMargins();
-    const QRect &main = *dockedTo_;
-    move(main.left() + main.width(), main.top() + main.height() - frameGeometry().height());
+    const QScreen *shownOn = mainWindow_->screen();
+    const QRect area = shownOn ? shownOn->availableGeometry() : QRect();
+    move(WordCountDock::framePosition(*dockedTo_, frameGeometry().size(), area));
 }
 
 bool WordCountWindow::event(QEvent *event)

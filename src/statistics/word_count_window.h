@@ -22,8 +22,9 @@ public:
     // typing never pays for a window nobody sees.
     void showCounts(const QString &text);
 
-    // Right of the main window, bottom edges level; the size stays. The frame the window system
-    // draws counts, and the window docks again once that frame is known or changes.
+    // Right of the main window, bottom edges level, or where the main window's screen has room
+    // (see WordCountDock); the size stays. The frame the window system draws counts, and the
+    // window docks again once that frame is known or changes.
     void dockBeside(const QRect &mainGeometry);
     void setAlwaysOnTop(bool onTop);
 

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -43,6 +44,53 @@ QString run(const QString &program, const QStringList &arguments)
 bool eventually(const std::function<bool()> &condition)
 {
     return QTest::qWaitFor(condition, kPatience);
+}
+
+// Runs a command of the X tools while the program goes on answering the display, as it does
+// while a writer works the mouse.
+void runServing(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    ASSERT_TRUE(process.waitForStarted(kPatience)) << program.toStdString();
+    ASSERT_TRUE(eventually([&] { return process.state() == QProcess::NotRunning; })) << program.toStdString();
+    EXPECT_TRUE(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        << program.toStdString() << " " << arguments.join(u' ').toStdString() << ": "
+        << process.readAllStandardError().toStdString();
+}
+
+// Whether the program answers the display while the mouse works, as it mostly does, or is busy
+// (saving a long text, say) and hears of the whole drag only once the button is up again.
+enum class Program { Answering, Busy };
+
+// Presses the left button at `from`, moves by `delta` in small steps a few hundredths of a second
+// apart, as a hand on a mouse does, and lets go.
+void dragWithMouse(QPoint from, QPoint delta, Program program)
+{
+    constexpr int kSteps = 10;
+    QStringList arguments{QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+                          QStringLiteral("mousedown"), QStringLiteral("1")};
+    for (int step = 1; step <= kSteps; ++step) {
+        const QPoint at = from + delta * step / kSteps;
+        arguments << QStringLiteral("sleep") << QStringLiteral("0.04") << QStringLiteral("mousemove")
+                  << QString::number(at.x()) << QString::number(at.y());
+    }
+    arguments << QStringLiteral("sleep") << QStringLiteral("0.1") << QStringLiteral("mouseup") << QStringLiteral("1");
+    if (program == Program::Answering)
+        runServing(QStringLiteral("xdotool"), arguments);
+    else
+        run(QStringLiteral("xdotool"), arguments);
+}
+
+std::string shown(QRect r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+// Within a few pixels each way: the window manager's loop may round the pointer's path.
+bool closeTo(QPoint actual, QPoint expected)
+{
+    return (actual - expected).manhattanLength() <= 4;
 }
 
 // The program as main() builds it, on the test's folders, with the display's real hotkeys.
@@ -189,6 +237,47 @@ TEST(DesktopFrame, ADoubleClickOnTheTitleMaximisesAndAnotherRestores)
     EXPECT_TRUE(eventually([&] { return w.frameGeometry() == normal; }));
 }
 
+TEST(DesktopFrame, DraggingTheTitleMovesTheWindowAndDraggingACornerSizesIt)
+{
+    TestContext ctx;
+    DesktopProgram program(ctx);
+    MainWindow &w = program.window();
+    XClient x;
+    ASSERT_TRUE(x.connected());
+    ASSERT_TRUE(eventually([&] { return program.settled(w, x); }));
+    w.activateWindow();
+    ASSERT_TRUE(eventually([&] { return w.isActiveWindow(); }));
+
+    for (const Program busy : {Program::Answering, Program::Busy}) {
+        SCOPED_TRACE(busy == Program::Busy ? "busy" : "answering");
+        const QRect before = x.frameOnScreen(w.winId());
+        // Far from the screen's edges, where a window manager's edge resistance plays no part.
+        const QPoint delta(90, -25);
+        dragWithMouse(w.titleBar->mapToGlobal(QPoint(300, w.titleBar->height() / 2)), delta, busy);
+        EXPECT_TRUE(eventually([&] {
+            const QRect now = x.frameOnScreen(w.winId());
+            return closeTo(now.topLeft(), before.topLeft() + delta) && now.size() == before.size();
+        })) << shown(x.frameOnScreen(w.winId()));
+        ASSERT_TRUE(eventually([&] { return program.settled(w, x); }));
+
+        const QRect moved = x.frameOnScreen(w.winId());
+        const QLabel *corner = w.handle(QStringLiteral("右下调节器"));
+        const QPoint shrink(-150, -100);
+        dragWithMouse(corner->mapToGlobal(corner->rect().center()), shrink, busy);
+        EXPECT_TRUE(eventually([&] {
+            const QRect now = x.frameOnScreen(w.winId());
+            return now.topLeft() == moved.topLeft()
+                && closeTo(QPoint(now.width(), now.height()), QPoint(moved.width(), moved.height()) + shrink);
+        })) << shown(x.frameOnScreen(w.winId()));
+        // The controls follow the new size.
+        EXPECT_TRUE(eventually([&] { return program.settled(w, x) && w.closeLabel->x() == w.width() - 25; }));
+
+        // Back to the first size and place for the next round.
+        w.setGeometry(QRect(before.topLeft(), before.size()));
+        ASSERT_TRUE(eventually([&] { return program.settled(w, x) && x.frameOnScreen(w.winId()) == before; }));
+    }
+}
+
 TEST(DesktopWordCount, TheWindowDocksExactlyFromItsFirstShowing)
 {
     TestContext ctx;
@@ -198,9 +287,13 @@ TEST(DesktopWordCount, TheWindowDocksExactlyFromItsFirstShowing)
     ASSERT_TRUE(x.connected());
     ASSERT_TRUE(eventually([&] { return program.settled(w, x); }));
     WordCountWindow &counts = program.app->wordCountWindow();
+    // Narrow enough for the word-count window to fit right of it on this 1366-wide screen.
+    w.resize(800, 700);
+    w.move(60, 40);
+    ASSERT_TRUE(eventually([&] { return program.settled(w, x) && w.pos() == QPoint(60, 40); }));
 
     // Where the window manager really put both frames: side by side, bottom edges level.
-    const auto docked = [&] {
+    const auto dockedRight = [&] {
         const QRect main = x.frameOnScreen(w.winId());
         const QRect tool = x.frameOnScreen(counts.winId());
         return counts.isVisible() && tool.left() == main.right() + 1 && tool.bottom() == main.bottom();
@@ -208,11 +301,42 @@ TEST(DesktopWordCount, TheWindowDocksExactlyFromItsFirstShowing)
     w.setWordCountShown(true);
     // The window manager draws a frame with a title bar around it, and the docking counts it.
     ASSERT_TRUE(eventually([&] { return x.frameOnScreen(counts.winId()).height() > counts.height(); }));
-    EXPECT_TRUE(eventually(docked)) << x.frameOnScreen(counts.winId()).bottom() << " vs main bottom "
-                                    << x.frameOnScreen(w.winId()).bottom();
+    EXPECT_TRUE(eventually(dockedRight)) << shown(x.frameOnScreen(counts.winId())) << " beside "
+                                         << shown(x.frameOnScreen(w.winId()));
 
     w.move(w.pos() + QPoint(-30, 45));
-    EXPECT_TRUE(eventually([&] { return program.settled(w, x) && docked(); }));
+    EXPECT_TRUE(eventually([&] { return program.settled(w, x) && dockedRight(); }));
+
+    // No room on the right any more: it docks as exactly on the left.
+    w.move(500, 85);
+    EXPECT_TRUE(eventually([&] {
+        const QRect main = x.frameOnScreen(w.winId());
+        const QRect tool = x.frameOnScreen(counts.winId());
+        return program.settled(w, x) && tool.right() == main.left() - 1 && tool.bottom() == main.bottom();
+    })) << shown(x.frameOnScreen(counts.winId())) << " beside " << shown(x.frameOnScreen(w.winId()));
+}
+
+TEST(DesktopWordCount, BesideTheDesignedWindowOnALaptopScreenItStaysOnTheScreen)
+{
+    TestContext ctx;
+    DesktopProgram program(ctx);
+    MainWindow &w = program.window();
+    XClient x;
+    ASSERT_TRUE(x.connected());
+    ASSERT_TRUE(eventually([&] { return program.settled(w, x); }));
+    // The designed 1119-wide window leaves room on neither side of a 1366-wide screen.
+    ASSERT_EQ(w.width(), MainWindow::kDesignedWidth);
+    const QRect screen = w.screen()->availableGeometry();
+    ASSERT_EQ(screen.width(), 1366);
+    WordCountWindow &counts = program.app->wordCountWindow();
+
+    w.setWordCountShown(true);
+    EXPECT_TRUE(eventually([&] {
+        const QRect main = x.frameOnScreen(w.winId());
+        const QRect tool = x.frameOnScreen(counts.winId());
+        return counts.isVisible() && tool.height() > counts.height() && tool.right() == screen.right()
+            && tool.bottom() == main.bottom();
+    })) << shown(x.frameOnScreen(counts.winId())) << " beside " << shown(x.frameOnScreen(w.winId()));
 }
 
 TEST(InputMethod, PinyinTypedThroughFcitxReachesTheEditorTheCountAndTheBackup)
