@@ -251,7 +251,10 @@ QSize MainWindow::availableArea() const
 
 void MainWindow::showUnsavedMark(bool unsaved)
 {
-    titleBar->setText(unsaved ? QStringLiteral("*") + titleText() : titleText());
+    // The window manager's title (task bar, window list) reads as the one drawn in the window.
+    const QString shown = unsaved ? QStringLiteral("*") + titleText() : titleText();
+    titleBar->setText(shown);
+    setWindowTitle(shown);
 }
 
 void MainWindow::placeInsideScreen()

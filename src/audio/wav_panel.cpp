@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QResizeEvent>
 
@@ -23,6 +24,13 @@ WavPanel::WavPanel(QWidget *parent)
 {
     setObjectName(QStringLiteral("wav播放器"));
     setGeometry(QRect(QPoint(648, 760), kDesignedSize));
+    // A panel of its own light colour, like the status bar it sits on: its caption and the file's
+    // name read whatever the window's background.
+    setAutoFillBackground(true);
+    QPalette light = palette();
+    light.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+    light.setColor(QPalette::WindowText, Qt::black);
+    setPalette(light);
     fileName = new QLabel(QStringLiteral("wav文件未打开"), this);
     fileName->setObjectName(QStringLiteral("wav地址"));
     fileName->setAttribute(Qt::WA_TranslucentBackground);

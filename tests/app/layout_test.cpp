@@ -1,11 +1,12 @@
 // The main window's layout at the sizes a writer gives it: exactly as designed at the designed
 // size, and at the smallest sizes every control inside the window, none covering another, the
-// settings page and the WAV panel shrunk into the room there is.
+// settings page and the WAV panel shrunk into the room there is; and the panels readable there.
 #include "app/app_harness.h"
 #include "app/main_window_layout.h"
 #include "audio/wav_panel.h"
 #include "settings/settings_page.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -218,5 +220,30 @@ TEST(Layout, BackAtTheDesignedSizeThePanelsAreAsDesignedAndNothingScrolls)
         ASSERT_NE(area, nullptr) << tab;
         EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << tab;
         EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << tab;
+    }
+}
+
+TEST(Layout, TheWavPanelsCaptionAndFileNameReadOnTheDarkWindow)
+{
+    TestContext ctx;
+    AppHarness run(ctx);
+    run.start();
+    MainWindow &w = run.window();
+    ASSERT_EQ(w.palette().color(QPalette::Window), QColor(Qt::black));
+    w.wavPanel->showFileName(QStringLiteral("采访录音.wav"));
+    w.wavPanel->showPanel(true);
+    QApplication::processEvents();
+
+    // The name's strokes stand out of the panel's background, and so do the caption's above it.
+    const QImage drawn = w.wavPanel->grab().toImage();
+    const QRect name = w.wavPanel->fileName->geometry();
+    const QRect caption(0, 0, w.wavPanel->width(), name.top());
+    const int background = qGray(drawn.pixel(name.right() - 1, name.bottom() - 1));
+    for (const QRect &area : {name, caption}) {
+        int standingOut = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                standingOut += std::abs(qGray(drawn.pixel(x, y)) - background) > 100;
+        EXPECT_GT(standingOut, 20) << area.y();
     }
 }
