@@ -38,8 +38,6 @@
 
 namespace {
 
-constexpr int kStatusBarHeight = 21;
-
 // The start menu's picture in the top bar.
 QPixmap startMenuPicture()
 {
@@ -197,6 +195,11 @@ void MainWindow::buildStatusBar()
         statusBar->addWidget(statusFields[i], i == 3 ? 1 : 0);
         statusFields[i]->installEventFilter(this);
     }
+    // Where the bar is too short for all four, the tip gives way (its width set by the layout is
+    // its most) so that the count, the time and the program's name show whole; a longer note in
+    // the last field is cut, and its tooltip holds it whole.
+    statusFields[2]->setMinimumWidth(1);
+    statusFields[3]->setMinimumWidth(statusFields[3]->sizeHint().width());
     statusBar->installEventFilter(this);
 }
 
@@ -215,20 +218,18 @@ void MainWindow::layoutWindow()
         if (this->size() != clamped || !isVisible())
             resize(clamped);
     }
-    const int w = width();
-    const int h = height();
-    statusBar->setGeometry(0, h - kStatusBarHeight, w, kStatusBarHeight);
-    const MainWindowLayout l = MainWindowLayout::compute(QSize(w, h), statusBarHidden_, statusBar->y(),
-                                                         wavPanel->size(), settingsPage->size());
+    const MainWindowLayout l =
+        MainWindowLayout::compute(this->size(), statusBarHidden_, WavPanel::kDesignedSize, SettingsPage::kDesignedSize);
+    statusBar->setGeometry(l.statusBar);
     editor->setGeometry(l.editor);
-    titleBar->resize(l.titleLabelWidth, titleBar->height());
+    titleBar->setGeometry(l.titleLabel);
     wavPanel->setGeometry(l.wavPanel);
-    statusFields[2]->setFixedWidth(qMax(0, l.tipFieldWidth));
-    Q_EMIT laidOut(MainWindowLayout::storedSize(QSize(w, h), availableArea()));
+    statusFields[2]->setMaximumWidth(qMax(1, l.tipFieldWidth));
+    Q_EMIT laidOut(MainWindowLayout::storedSize(this->size(), availableArea()));
     settingsPage->setGeometry(l.settingsPage);
-    topBand->resize(l.topBandWidth, topBand->height());
-    closeLabel->move(l.closeLeft, closeLabel->y());
-    minimiseLabel->move(l.minimiseLeft, minimiseLabel->y());
+    topBand->setGeometry(l.topBand);
+    closeLabel->setGeometry(l.closeLabel);
+    minimiseLabel->setGeometry(l.minimiseLabel);
     handle(QStringLiteral("上调节器"))->setGeometry(l.topHandle);
     handle(QStringLiteral("左侧调节器"))->setGeometry(l.leftHandle);
     handle(QStringLiteral("左下调节器"))->setGeometry(l.bottomLeftHandle);
@@ -236,9 +237,11 @@ void MainWindow::layoutWindow()
     handle(QStringLiteral("右下调节器"))->setGeometry(l.bottomRightHandle);
     handle(QStringLiteral("右上调节器"))->setGeometry(l.topRightHandle);
     handle(QStringLiteral("右调节器"))->setGeometry(l.rightHandle);
+    startMenuButton->setGeometry(l.startMenuButton);
+    hintLabel->setGeometry(l.hintLabel);
     titleField->setGeometry(l.titleField);
-    startButton->move(l.startButtonLeft, startButton->y());
-    recordButton->move(l.recordButtonLeft, recordButton->y());
+    startButton->setGeometry(l.startButton);
+    recordButton->setGeometry(l.recordButton);
 }
 
 QSize MainWindow::availableArea() const
@@ -249,7 +252,10 @@ QSize MainWindow::availableArea() const
 
 void MainWindow::showUnsavedMark(bool unsaved)
 {
-    titleBar->setText(unsaved ? QStringLiteral("*") + titleText() : titleText());
+    // The window manager's title (task bar, window list) reads as the one drawn in the window.
+    const QString shown = unsaved ? QStringLiteral("*") + titleText() : titleText();
+    titleBar->setText(shown);
+    setWindowTitle(shown);
 }
 
 void MainWindow::placeInsideScreen()

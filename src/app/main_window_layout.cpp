@@ -27,21 +27,49 @@ QRect MainWindowLayout::placedInside(QRect window, QRect availableArea)
     return QRect(QPoint(x, y), size);
 }
 
-MainWindowLayout MainWindowLayout::compute(QSize size, bool statusBarHidden, int statusBarTop, QSize wavPanelSize,
-                                           QSize settingsPageSize)
+namespace {
+
+// value moved as little as needed to lie between low and high; low wins when they cross.
+int keptBetween(int value, int low, int high)
+{
+    return std::max(low, std::min(value, high));
+}
+
+}  // namespace
+
+MainWindowLayout MainWindowLayout::compute(QSize size, bool statusBarHidden, QSize wavPanelSize, QSize settingsPageSize)
 {
     const int w = size.width();
     const int h = size.height();
     MainWindowLayout l;
-    l.editor = QRect(0, 64, w, statusBarHidden ? h - 65 : h - 85);
-    l.titleLabelWidth = w - 88;
-    l.wavPanel = QRect(QPoint(w - wavPanelSize.width(), statusBarTop - wavPanelSize.height()), wavPanelSize);
+    l.topBand = QRect(0, 0, w, kTopBandHeight);
+    l.titleLabel = QRect(9, 0, w - 88, 32);
+    l.minimiseLabel = QRect(w - 49, 3, 16, 24);
+    l.closeLabel = QRect(w - 25, 6, 24, 24);
+    l.startMenuButton = QRect(4, 36, 24, 24);
+    l.hintLabel = QRect(33, 32, 71, 32);
+    l.titleField = QRect(104, 36, w - 255, 24);
+    l.startButton = QRect(l.titleField.left() + l.titleField.width() + 3, 36, 88, 24);
+    l.recordButton = QRect(l.startButton.left() + l.startButton.width() + 3, 36, 24, 24);
+
+    l.editor = QRect(0, kTopBandHeight, w, statusBarHidden ? h - 65 : h - 85);
+    l.statusBar = QRect(0, h - kStatusBarHeight, w, kStatusBarHeight);
     l.tipFieldWidth = w - 360;
-    l.settingsPage = QRect(QPoint(w / 2 - settingsPageSize.width() / 2, h / 2 - settingsPageSize.height() / 2),
-                           settingsPageSize);
-    l.topBandWidth = w;
-    l.closeLeft = w - 25;
-    l.minimiseLeft = w - 49;
+
+    // The WAV panel sits on the status bar at the right edge; a narrower window takes its width.
+    const QSize panel(std::min(wavPanelSize.width(), w), wavPanelSize.height());
+    l.wavPanel = QRect(QPoint(w - panel.width(), l.statusBar.top() - panel.height()), panel);
+
+    // The settings page is centred in the window. Where the window is too small for it, it shrinks
+    // to the room over the editor, clear of the resize handles, and stays inside that room, so its
+    // tabs, "确定" and "取消" are always within reach and never cover the top band.
+    const QRect room(QPoint(kHandleMargin, kTopBandHeight),
+                     QPoint(w - kHandleMargin - 1, std::min(l.editor.bottom(), h - kHandleMargin - 1)));
+    const QSize page = settingsPageSize.boundedTo(room.size());
+    l.settingsPage = QRect(QPoint(keptBetween(w / 2 - page.width() / 2, room.left(), room.right() + 1 - page.width()),
+                                  keptBetween(h / 2 - page.height() / 2, room.top(), room.bottom() + 1 - page.height())),
+                           page);
+
     // Handles keep their designed thickness and the coordinates the layout does not move.
     l.topHandle = QRect(8, -8, w, 5);
     l.leftHandle = QRect(0, 24, 5, h);
@@ -50,8 +78,5 @@ MainWindowLayout MainWindowLayout::compute(QSize size, bool statusBarHidden, int
     l.bottomRightHandle = QRect(w - 8, h - 8, 8, 8);
     l.topRightHandle = QRect(w - 8, 0, 8, 8);
     l.rightHandle = QRect(w - 5, 0, 8, h);
-    l.titleField = QRect(104, 36, w - 255, 24);
-    l.startButtonLeft = l.titleField.left() + l.titleField.width() + 3;
-    l.recordButtonLeft = l.startButtonLeft + 88 + 3;
     return l;
 }

@@ -3,20 +3,29 @@
 #include <QRect>
 
 // Where the frame's controls go for a window of a given size. Divisions truncate toward zero.
+// At the designed size every control sits where the design puts it; a smaller window keeps the
+// settings page and the WAV panel inside it, shrunk to the room there is.
 struct MainWindowLayout {
     static constexpr int kMinimumSide = 400;
+    static constexpr int kStatusBarHeight = 21;
+    static constexpr int kTopBandHeight = 64;
+    // The settings page keeps this far from the side and bottom edges, where the resize handles are.
+    static constexpr int kHandleMargin = 8;
 
-    QRect editor;
-    int titleLabelWidth = 0;
-    int tipFieldWidth = 0;
-    QRect settingsPage;
-    int topBandWidth = 0;
-    int closeLeft = 0;
-    int minimiseLeft = 0;
+    QRect topBand;
+    QRect titleLabel;
+    QRect minimiseLabel;
+    QRect closeLabel;
+    QRect startMenuButton;
+    QRect hintLabel;
     QRect titleField;
-    int startButtonLeft = 0;
-    int recordButtonLeft = 0;
+    QRect startButton;
+    QRect recordButton;
+    QRect editor;
+    QRect statusBar;
+    int tipFieldWidth = 0;
     QRect wavPanel;
+    QRect settingsPage;
     QRect topHandle, leftHandle, bottomLeftHandle, bottomHandle, bottomRightHandle, topRightHandle, rightHandle;
 
     // Size raised to the minimum on each side (a side of 400 or less becomes 400).
@@ -33,7 +42,6 @@ struct MainWindowLayout {
     // An empty area (no screen known) leaves it as it is.
     static QRect placedInside(QRect window, QRect availableArea);
 
-    // statusBarTop: the status bar's top edge; the WAV panel sits right on it.
-    static MainWindowLayout compute(QSize size, bool statusBarHidden, int statusBarTop, QSize wavPanelSize,
-                                    QSize settingsPageSize);
+    // wavPanelSize and settingsPageSize: the designed sizes of the two panels.
+    static MainWindowLayout compute(QSize size, bool statusBarHidden, QSize wavPanelSize, QSize settingsPageSize);
 };

@@ -1,15 +1,18 @@
 #include "audio/wav_panel.h"
 
+#include <algorithm>
+
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
+#include <QResizeEvent>
 
 namespace {
 
-QPushButton *panelButton(const QString &text, const QString &name, QRect geometry, QWidget *parent)
+QPushButton *panelButton(const QString &text, const QString &name, QWidget *parent)
 {
     auto *button = new QPushButton(text, parent);
     button->setObjectName(name);
-    button->setGeometry(geometry);
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
@@ -20,14 +23,21 @@ WavPanel::WavPanel(QWidget *parent)
     : QGroupBox(QStringLiteral("wav播放控制面板"), parent)
 {
     setObjectName(QStringLiteral("wav播放器"));
-    setGeometry(648, 760, 470, 58);
+    setGeometry(QRect(QPoint(648, 760), kDesignedSize));
+    // A panel of its own light colour, like the status bar it sits on: its caption and the file's
+    // name read whatever the window's background.
+    setAutoFillBackground(true);
+    QPalette light = palette();
+    light.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+    light.setColor(QPalette::WindowText, Qt::black);
+    setPalette(light);
     fileName = new QLabel(QStringLiteral("wav文件未打开"), this);
     fileName->setObjectName(QStringLiteral("wav地址"));
-    fileName->setGeometry(10, 24, 196, 24);
     fileName->setAttribute(Qt::WA_TranslucentBackground);
-    openButton = panelButton(QStringLiteral("打开"), QStringLiteral("音乐相关1"), QRect(212, 24, 72, 26), this);
-    playButton = panelButton(QStringLiteral("播放/暂停"), QStringLiteral("音乐相关2"), QRect(290, 24, 84, 26), this);
-    stopButton = panelButton(QStringLiteral("停止播放"), QStringLiteral("音乐相关3"), QRect(380, 24, 80, 26), this);
+    openButton = panelButton(QStringLiteral("打开"), QStringLiteral("音乐相关1"), this);
+    playButton = panelButton(QStringLiteral("播放/暂停"), QStringLiteral("音乐相关2"), this);
+    stopButton = panelButton(QStringLiteral("停止播放"), QStringLiteral("音乐相关3"), this);
+    placeControls();
     hide();
 }
 
@@ -42,4 +52,20 @@ void WavPanel::showFileName(const QString &name)
 {
     fileName->setText(name);
     fileName->setToolTip(name);
+}
+
+void WavPanel::resizeEvent(QResizeEvent *event)
+{
+    QGroupBox::resizeEvent(event);
+    placeControls();
+}
+
+void WavPanel::placeControls()
+{
+    // The buttons keep their designed distance from the right edge; the name takes what is left.
+    const int shift = width() - kDesignedSize.width();
+    fileName->setGeometry(10, 24, std::max(0, 196 + shift), 24);
+    openButton->setGeometry(212 + shift, 24, 72, 26);
+    playButton->setGeometry(290 + shift, 24, 84, 26);
+    stopButton->setGeometry(380 + shift, 24, 80, 26);
 }

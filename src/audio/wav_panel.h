@@ -3,15 +3,19 @@
 #include "audio/wav_panel_view.h"
 
 #include <QGroupBox>
+#include <QSize>
 
 class QLabel;
 class QPushButton;
 
 // wav播放器: the playback panel at the bottom right of the main window, hidden until a WAV file
 // is opened. It holds the file's name and the three buttons; what they do is wired outside.
+// Narrower than designed, the buttons keep their size at the right and the name gives way.
 class WavPanel : public QGroupBox, public WavPanelView {
     Q_OBJECT
 public:
+    static constexpr QSize kDesignedSize{470, 58};
+
     explicit WavPanel(QWidget *parent = nullptr);
 
     QLabel *fileName;           // wav地址
@@ -21,4 +25,10 @@ public:
 
     void showPanel(bool shown) override;
     void showFileName(const QString &name) override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void placeControls();
 };

@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
 #include <QTabWidget>
 
 #include <initializer_list>
@@ -63,26 +65,45 @@ QList<QPushButton *> linkRow(QWidget *parent, std::initializer_list<std::pair<co
     return buttons;
 }
 
+// A tab's controls in an area that scrolls when the tab is smaller than they need; the area is
+// as clear as the page behind it.
+QScrollArea *scrolling(QWidget *content)
+{
+    const QRect used = content->childrenRect();
+    content->setMinimumSize(used.x() + used.width(), used.y() + used.height());
+    auto *area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(content);
+    area->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    return area;
+}
+
 }  // namespace
 
 SettingsPage::SettingsPage(Prompter &prompter, QWidget *parent)
     : QGroupBox(QStringLiteral("设置"), parent)
 {
     setObjectName(QStringLiteral("关于"));
-    resize(592, 368);
     setAutoFillBackground(true);
 
-    tabs = place(new QTabWidget(this), QStringLiteral("高级选择夹1"), 4, 28, 584, 336);
-    tabs->addTab(buildFunctionTab(prompter), QStringLiteral("功能设置"));
-    tabs->addTab(buildAppCentreTab(), QStringLiteral("应用中心"));
-    tabs->addTab(buildPointsTab(), QStringLiteral("积分任务"));
-    tabs->addTab(buildSupportTab(), QStringLiteral("技术支持"));
+    tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("高级选择夹1"));
+    tabs->addTab(scrolling(buildFunctionTab(prompter)), QStringLiteral("功能设置"));
+    tabs->addTab(scrolling(buildAppCentreTab()), QStringLiteral("应用中心"));
+    tabs->addTab(scrolling(buildPointsTab()), QStringLiteral("积分任务"));
+    tabs->addTab(scrolling(buildSupportTab()), QStringLiteral("技术支持"));
 
-    confirmButton = button(this, QStringLiteral("保存设置"), QStringLiteral("确定"), 452, 2, 64, 26);
-    cancelLabel = label(this, QStringLiteral("取消"), 524, 2, 60, 26, QStringLiteral("透明标签1"));
+    confirmButton = new QPushButton(QStringLiteral("确定"), this);
+    confirmButton->setObjectName(QStringLiteral("保存设置"));
+    cancelLabel = new QLabel(QStringLiteral("取消"), this);
+    cancelLabel->setObjectName(QStringLiteral("透明标签1"));
     cancelLabel->setAlignment(Qt::AlignCenter);
     cancelLabel->setCursor(Qt::PointingHandCursor);
     cancelLabel->installEventFilter(this);
+    resize(kDesignedSize);
+    placeControls();
 
     connect(colour, &ColourPicker::colourChanged, this, &SettingsPage::reportEdit);
     for (QComboBox *box : {topPicture, textColour, tipKind, buttonStyle})
@@ -166,6 +187,20 @@ bool SettingsPage::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QGroupBox::eventFilter(watched, event);
+}
+
+void SettingsPage::resizeEvent(QResizeEvent *event)
+{
+    QGroupBox::resizeEvent(event);
+    placeControls();
+}
+
+void SettingsPage::placeControls()
+{
+    // At the designed size: the tabs at 4, 28 (584 × 336), "确定" at 452, 2 and "取消" at 524, 2.
+    tabs->setGeometry(4, 28, width() - 8, height() - 32);
+    confirmButton->setGeometry(width() - 140, 2, 64, 26);
+    cancelLabel->setGeometry(width() - 68, 2, 60, 26);
 }
 
 QWidget *SettingsPage::buildFunctionTab(Prompter &prompter)

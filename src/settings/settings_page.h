@@ -4,6 +4,7 @@
 #include "settings/settings_choices.h"
 
 #include <QGroupBox>
+#include <QSize>
 
 class ColourPicker;
 class Prompter;
@@ -17,9 +18,13 @@ class QTabWidget;
 // The settings page inside the main window (group box 关于): four tabs, every choice the writer
 // can make, and the confirm and cancel controls. It shows the settings model's choices and
 // reports every change of its controls; the behaviour is the settings controller's.
+// Smaller than designed (in a small window), "确定" and "取消" stay at its top right and each
+// tab's controls scroll.
 class SettingsPage : public QGroupBox, public PointsView {
     Q_OBJECT
 public:
+    static constexpr QSize kDesignedSize{592, 368};
+
     enum Tab { FunctionTab = 0, AppCentreTab = 1, PointsTab = 2, SupportTab = 3 };
 
     SettingsPage(Prompter &prompter, QWidget *parent = nullptr);
@@ -82,9 +87,11 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void reportEdit();
+    void placeControls();
 
     bool showingChoices_ = false;
 

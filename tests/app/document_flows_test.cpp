@@ -253,6 +253,7 @@ TEST(DocumentFlowsWindow, CtrlSSavesAndWritingGoesOnWithTheUnsavedMarkOnTheTitle
     ASSERT_TRUE(run.writing());
     run.type(QStringLiteral("风起"));
     EXPECT_EQ(run.w().titleBar->text(), QStringLiteral("*") + title);
+    EXPECT_EQ(run.w().windowTitle(), run.w().titleBar->text());
 
     // A new document: the save dialog, then the file, and writing goes on without the farewell.
     run.prompter().script(run.path(QStringLiteral("第一章.qmf")));
@@ -261,6 +262,7 @@ TEST(DocumentFlowsWindow, CtrlSSavesAndWritingGoesOnWithTheUnsavedMarkOnTheTitle
     EXPECT_TRUE(run.writing());
     EXPECT_EQ(run.editorText(), QStringLiteral("第一章\n风起"));
     EXPECT_EQ(run.w().titleBar->text(), title);
+    EXPECT_EQ(run.w().windowTitle(), title);
     const QByteArray first = run.bytesOf(QStringLiteral("第一章.qmf"));
     EXPECT_NE(first, QByteArray("<missing>"));
     EXPECT_FALSE(first.contains(gbk(QStringLiteral("风起"))));  // encrypted
