@@ -2,6 +2,9 @@
 
 #include <QFileDialog>
 #include <QRegularExpression>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTreeView>
 
 QString suffixOfNameFilter(const QString &filter)
 {
@@ -27,6 +30,19 @@ void prepareFileDialog(QFileDialog &dialog, const FileDialogRequest &request, bo
     dialog.setDirectory(request.directory);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(request.filters);
+    // Room for a file's whole name, size, type and date; never larger than the screen.
+    const QSize roomy(860, 540);
+    const QScreen *screen = dialog.screen();
+    dialog.resize(screen ? roomy.boundedTo(screen->availableGeometry().size()) : roomy);
+    // The detail list's name column takes what the size, type and date leave.
+    if (auto *details = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        QHeaderView *header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        const int widths[] = {0, 90, 110, 150};
+        for (int column = 1; column < header->count() && column < 4; ++column)
+            header->resizeSection(column, widths[column]);
+    }
     if (!request.filters.isEmpty())
         dialog.selectNameFilter(request.filters.first());
     if (!request.fileName.isEmpty())

@@ -3,6 +3,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTreeView>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -107,4 +112,26 @@ TEST(FileDialog, TheSaveDialogStartsOnTheFirstTypeAndItsExtension)
     QFileDialog open;
     prepareFileDialog(open, request, false);
     EXPECT_EQ(open.defaultSuffix(), QString());
+}
+
+TEST(FileDialog, AChaptersLongNameShowsWholeBesideItsSizeTypeAndDate)
+{
+    QTemporaryDir folder;
+    const QString name = QStringLiteral("第十二章 雨夜里的旧书店与那封没有署名的信.txt");
+    QFile file(QDir(folder.path()).filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    prepareFileDialog(dialog, FileDialogRequest{folder.path(), QString(), {QStringLiteral("文本文档 (*.txt)")}, QString()}, false);
+    dialog.show();
+    auto *details = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    ASSERT_NE(details, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return details->model()->rowCount(details->rootIndex()) == 1; }));
+    const int nameWidth = details->fontMetrics().horizontalAdvance(name) + 2 * details->iconSize().width();
+    EXPECT_GE(details->header()->sectionSize(0), nameWidth);
+    for (int column = 1; column < 4; ++column)
+        EXPECT_GE(details->header()->sectionSize(column), 80) << column;
+    EXPECT_LE(dialog.width(), dialog.screen()->availableGeometry().width());
 }
