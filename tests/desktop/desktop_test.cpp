@@ -123,6 +123,25 @@ public:
     std::unique_ptr<Application> app;
 };
 
+// The program shown on the display, once the window manager has placed its window.
+class ShownProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(x.connected());
+        ASSERT_TRUE(eventually([&] { return program.settled(w, x); }));
+    }
+
+    TestContext ctx;
+    DesktopProgram program{ctx};
+    MainWindow &w = program.window();
+    XClient x;
+};
+
+class DesktopFrame : public ShownProgram {};
+class DesktopWordCount : public ShownProgram {};
+class InputMethod : public ShownProgram {};
+
 QString windowState(QWidget &widget)
 {
     return run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(widget.winId()), QStringLiteral("_NET_WM_STATE")});
@@ -214,14 +233,8 @@ TEST(DesktopHotkeys, AKeyAnotherClientHoldsLeavesItsIdZeroAndTheProgramWorking)
     EXPECT_TRUE(other.grabKey(kKeysymF12, 0));
 }
 
-TEST(DesktopFrame, ADoubleClickOnTheTitleMaximisesAndAnotherRestores)
+TEST_F(DesktopFrame, ADoubleClickOnTheTitleMaximisesAndAnotherRestores)
 {
-    TestContext ctx;
-    DesktopProgram program(ctx);
-    MainWindow &w = program.window();
-    XClient x;
-    ASSERT_TRUE(x.connected());
-    ASSERT_TRUE(eventually([&] { return program.settled(w, x); }));
     // The window has the focus, as when a writer works in it: the window manager's click to
     // focus plays no part in the clicks.
     w.activateWindow();
@@ -237,14 +250,8 @@ TEST(DesktopFrame, ADoubleClickOnTheTitleMaximisesAndAnotherRestores)
     EXPECT_TRUE(eventually([&] { return w.frameGeometry() == normal; }));
 }
 
-TEST(DesktopFrame, DraggingTheTitleMovesTheWindowAndDraggingACornerSizesIt)
+TEST_F(DesktopFrame, DraggingTheTitleMovesTheWindowAndDraggingACornerSizesIt)
 {
-    TestContext ctx;
-    DesktopProgram program(ctx);
-    MainWindow &w = program.window();
-    XClient x;
-    ASSERT_TRUE(x.connected());
-    ASSERT_TRUE(eventually([&] { return program.settled(w, x); }));
     w.activateWindow();
     ASSERT_TRUE(eventually([&] { return w.isActiveWindow(); }));
 
@@ -278,14 +285,8 @@ TEST(DesktopFrame, DraggingTheTitleMovesTheWindowAndDraggingACornerSizesIt)
     }
 }
 
-TEST(DesktopWordCount, TheWindowDocksExactlyFromItsFirstShowing)
+TEST_F(DesktopWordCount, TheWindowDocksExactlyFromItsFirstShowing)
 {
-    TestContext ctx;
-    DesktopProgram program(ctx);
-    MainWindow &w = program.window();
-    XClient x;
-    ASSERT_TRUE(x.connected());
-    ASSERT_TRUE(eventually([&] { return program.settled(w, x); }));
     WordCountWindow &counts = program.app->wordCountWindow();
     // Narrow enough for the word-count window to fit right of it on this 1366-wide screen.
     w.resize(800, 700);
@@ -316,14 +317,8 @@ TEST(DesktopWordCount, TheWindowDocksExactlyFromItsFirstShowing)
     })) << shown(x.frameOnScreen(counts.winId())) << " beside " << shown(x.frameOnScreen(w.winId()));
 }
 
-TEST(DesktopWordCount, BesideTheDesignedWindowOnALaptopScreenItStaysOnTheScreen)
+TEST_F(DesktopWordCount, BesideTheDesignedWindowOnALaptopScreenItStaysOnTheScreen)
 {
-    TestContext ctx;
-    DesktopProgram program(ctx);
-    MainWindow &w = program.window();
-    XClient x;
-    ASSERT_TRUE(x.connected());
-    ASSERT_TRUE(eventually([&] { return program.settled(w, x); }));
     // The designed 1119-wide window leaves room on neither side of a 1366-wide screen.
     ASSERT_EQ(w.width(), MainWindow::kDesignedWidth);
     const QRect screen = w.screen()->availableGeometry();
@@ -339,14 +334,8 @@ TEST(DesktopWordCount, BesideTheDesignedWindowOnALaptopScreenItStaysOnTheScreen)
     })) << shown(x.frameOnScreen(counts.winId())) << " beside " << shown(x.frameOnScreen(w.winId()));
 }
 
-TEST(InputMethod, PinyinTypedThroughFcitxReachesTheEditorTheCountAndTheBackup)
+TEST_F(InputMethod, PinyinTypedThroughFcitxReachesTheEditorTheCountAndTheBackup)
 {
-    TestContext ctx;
-    DesktopProgram program(ctx);
-    MainWindow &w = program.window();
-    XClient x;
-    ASSERT_TRUE(x.connected());
-    ASSERT_TRUE(eventually([&] { return program.settled(w, x); }));
     program.startWriting(QStringLiteral("拼音"));
     const QString countBefore = w.statusFields[0]->text();
     w.activateWindow();
