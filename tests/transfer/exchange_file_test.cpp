@@ -1,4 +1,5 @@
 #include "core/gbk_codec.h"
+#include "support/plain_file.h"
 #include "transfer/exchange_file.h"
 
 #include <QDir>
@@ -14,19 +15,6 @@
 namespace {
 
 constexpr uid_t kStranger = 65534;  // nobody
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 class ExchangeFileTest : public ::testing::Test {
 protected:
@@ -79,7 +67,7 @@ TEST_F(ExchangeFileTest, ATextSentAfterTheReadIsNotRemovedWithTheOneRead)
     ASSERT_TRUE(read.ok());
     ASSERT_TRUE(exchange.write(QByteArray("second")).ok());
     EXPECT_FALSE(exchange.remove(read.identity));
-    EXPECT_EQ(readFile(exchangePath), QByteArray("second"));
+    EXPECT_EQ(readPlainFile(exchangePath), QByteArray("second"));
     // Closing a window withdraws whatever waits.
     EXPECT_TRUE(exchange.discard());
     EXPECT_FALSE(exchange.occupied());
@@ -109,7 +97,7 @@ TEST_F(ExchangeFileTest, APlantedLinkIsNeverFollowed)
         QFile::remove(victim);
         QFile::remove(exchangePath);
         if (c.victimExists)
-            writeFile(victim, victimBytes);
+            writePlainFile(victim, victimBytes);
         ASSERT_TRUE(QFile::link(victim, exchangePath)) << c.name;
 
         EXPECT_TRUE(exchange.occupied()) << c.name;
@@ -123,7 +111,7 @@ TEST_F(ExchangeFileTest, APlantedLinkIsNeverFollowed)
         EXPECT_TRUE(QFileInfo(exchangePath).isSymLink()) << c.name;
         EXPECT_EQ(QFileInfo::exists(victim), c.victimExists) << c.name;
         if (c.victimExists) {
-            EXPECT_EQ(readFile(victim), victimBytes) << c.name;
+            EXPECT_EQ(readPlainFile(victim), victimBytes) << c.name;
         }
     }
 }
@@ -133,7 +121,7 @@ TEST_F(ExchangeFileTest, AnotherUsersFileIsNeitherReadNorReplacedNorRemoved)
     if (::geteuid() != 0)
         GTEST_SKIP() << "giving a file to another user needs root";
     const QByteArray strangersBytes("a stranger's text");
-    writeFile(exchangePath, strangersBytes);
+    writePlainFile(exchangePath, strangersBytes);
     ASSERT_EQ(::chown(QFile::encodeName(exchangePath).constData(), kStranger, kStranger), 0);
 
     EXPECT_TRUE(exchange.occupied());
@@ -141,7 +129,7 @@ TEST_F(ExchangeFileTest, AnotherUsersFileIsNeitherReadNorReplacedNorRemoved)
     EXPECT_EQ(exchange.write(text).problem, ExchangeProblem::ForeignOwner);
     EXPECT_EQ(exchange.read(1000).problem, ExchangeProblem::ForeignOwner);
     EXPECT_FALSE(exchange.discard());
-    EXPECT_EQ(readFile(exchangePath), strangersBytes);
+    EXPECT_EQ(readPlainFile(exchangePath), strangersBytes);
     struct stat status {};
     ASSERT_EQ(::lstat(QFile::encodeName(exchangePath).constData(), &status), 0);
     EXPECT_EQ(status.st_uid, kStranger);

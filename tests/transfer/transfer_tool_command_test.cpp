@@ -1,9 +1,10 @@
 #include "core/gbk_codec.h"
+#include "support/plain_file.h"
+#include "support/tool_run.h"
 #include "transfer/exchange_file.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,37 +14,7 @@
 
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
-ToolRun runTool(const QStringList &args, const QByteArray &input = {})
-{
-    QProcess process;
-    process.start(QStringLiteral(PENMOOR_TOOL), args);
-    if (!process.waitForStarted())
-        return {};
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitCode(), process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
+const QString kTool = QStringLiteral(PENMOOR_TOOL);
 
 const QString kText = QStringLiteral("第一章 归来\r\n她说：“路还长。”\r\nabc 123\n");
 
@@ -86,21 +57,21 @@ TEST_F(TransferToolTest, SendThenReceiveRoundTripsAChineseTextByteForByte)
         const QString input = path(QStringLiteral("in.txt"));
         const QString output = path(QStringLiteral("收到.txt"));
         QFile::remove(output);
-        writeFile(input, c.input);
-        const ToolRun sent = c.inputFromFile ? runTool(send({input})) : runTool(send(), c.input);
+        writePlainFile(input, c.input);
+        const ToolRun sent = c.inputFromFile ? runTool(kTool, send({input})) : runTool(kTool, send(), c.input);
         ASSERT_EQ(sent.exitCode, 0) << c.name << sent.err.toStdString();
-        EXPECT_EQ(readFile(exchangePath), c.exchanged) << c.name;
+        EXPECT_EQ(readPlainFile(exchangePath), c.exchanged) << c.name;
 
-        const ToolRun received = c.outputToFile ? runTool(receive({output})) : runTool(receive());
+        const ToolRun received = c.outputToFile ? runTool(kTool, receive({output})) : runTool(kTool, receive());
         ASSERT_EQ(received.exitCode, 0) << c.name << received.err.toStdString();
-        EXPECT_EQ(c.outputToFile ? readFile(output) : received.out, c.output) << c.name;
+        EXPECT_EQ(c.outputToFile ? readPlainFile(output) : received.out, c.output) << c.name;
         EXPECT_FALSE(QFile::exists(exchangePath)) << c.name;
     }
 }
 
 TEST_F(TransferToolTest, ReceivingWithNothingWaitingFails)
 {
-    const ToolRun run = runTool(receive());
+    const ToolRun run = runTool(kTool, receive());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("no text is waiting"))) << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty());
@@ -108,25 +79,25 @@ TEST_F(TransferToolTest, ReceivingWithNothingWaitingFails)
 
 TEST_F(TransferToolTest, AFailedOutputKeepsTheTextWaiting)
 {
-    ASSERT_EQ(runTool(send(), QByteArray("keep me")).exitCode, 0);
-    const ToolRun run = runTool(receive({path(QStringLiteral("no-such-folder/out.txt"))}));
+    ASSERT_EQ(runTool(kTool, send(), QByteArray("keep me")).exitCode, 0);
+    const ToolRun run = runTool(kTool, receive({path(QStringLiteral("no-such-folder/out.txt"))}));
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(readFile(exchangePath), QByteArray("keep me"));
+    EXPECT_EQ(readPlainFile(exchangePath), QByteArray("keep me"));
 }
 
 TEST_F(TransferToolTest, APlantedLinkLeavesTheVictimUntouched)
 {
     const QString victim = path(QStringLiteral("victim.txt"));
-    writeFile(victim, QByteArray("victim"));
+    writePlainFile(victim, QByteArray("victim"));
     ASSERT_TRUE(QFile::link(victim, exchangePath));
 
-    const ToolRun sent = runTool(send(), QByteArray("overwrite"));
+    const ToolRun sent = runTool(kTool, send(), QByteArray("overwrite"));
     EXPECT_EQ(sent.exitCode, 1);
     EXPECT_TRUE(sent.err.contains(QStringLiteral("symbolic link"))) << sent.err.toStdString();
-    const ToolRun received = runTool(receive());
+    const ToolRun received = runTool(kTool, receive());
     EXPECT_EQ(received.exitCode, 1);
     EXPECT_TRUE(received.out.isEmpty());
-    EXPECT_EQ(readFile(victim), QByteArray("victim"));
+    EXPECT_EQ(readPlainFile(victim), QByteArray("victim"));
     EXPECT_TRUE(QFileInfo(exchangePath).isSymLink());
 }
 
@@ -134,15 +105,15 @@ TEST_F(TransferToolTest, AnotherUsersFileIsLeftAlone)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "giving a file to another user needs root";
-    writeFile(exchangePath, QByteArray("stranger"));
+    writePlainFile(exchangePath, QByteArray("stranger"));
     ASSERT_EQ(::chown(QFile::encodeName(exchangePath).constData(), 65534, 65534), 0);
-    const ToolRun sent = runTool(send(), QByteArray("overwrite"));
+    const ToolRun sent = runTool(kTool, send(), QByteArray("overwrite"));
     EXPECT_EQ(sent.exitCode, 1);
     EXPECT_TRUE(sent.err.contains(QStringLiteral("another user"))) << sent.err.toStdString();
-    const ToolRun received = runTool(receive());
+    const ToolRun received = runTool(kTool, receive());
     EXPECT_EQ(received.exitCode, 1);
     EXPECT_TRUE(received.out.isEmpty());
-    EXPECT_EQ(readFile(exchangePath), QByteArray("stranger"));
+    EXPECT_EQ(readPlainFile(exchangePath), QByteArray("stranger"));
 }
 
 TEST_F(TransferToolTest, BadArgumentsAreUsageErrors)
@@ -153,6 +124,6 @@ TEST_F(TransferToolTest, BadArgumentsAreUsageErrors)
         {QStringLiteral("receive"), QStringLiteral("--bogus")},
     };
     for (const QStringList &args : cases)
-        EXPECT_EQ(runTool(args).exitCode, 2) << args.join(u' ').toStdString();
+        EXPECT_EQ(runTool(kTool, args).exitCode, 2) << args.join(u' ').toStdString();
     EXPECT_FALSE(QFile::exists(exchangePath));
 }
