@@ -23,7 +23,9 @@ FileWriteResult copyAtomically(const QString &from, const QString &to)
     if (!source.open(QIODevice::ReadOnly))
         return {false, source.errorString()};
     QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly))
+    // Unbuffered, as the atomic writer: a last piece left in the buffer is flushed by commit()
+    // unchecked, so a full disk could put a cut recording in place of the old one.
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return {false, target.errorString()};
     QByteArray piece;
     while (!source.atEnd()) {

@@ -4,12 +4,15 @@
 #include "audio/wav_header.h"
 #include "audio/sound_checks.h"
 #include "core/atomic_file.h"
+#include "support/full_disk.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -82,6 +85,30 @@ TEST(RecordingFile, AMoveReplacesTheTargetWholeAndTakesTheSourceAway)
     EXPECT_FALSE(refused.ok);
     EXPECT_FALSE(refused.error.isEmpty());
     EXPECT_EQ(bytesOf(from), "again");
+}
+
+TEST(RecordingFile, AMoveToAnotherDiskThatIsFullKeepsTheTargetAndTheSource)
+{
+    // Across file systems the move is a copy: shared memory against the temporary folder.
+    QTemporaryDir here;
+    QTemporaryDir elsewhere(QStringLiteral("/dev/shm/penmoor-test-XXXXXX"));
+    struct stat hereStatus {}, elsewhereStatus {};
+    if (!elsewhere.isValid() || ::stat(QFile::encodeName(here.path()).constData(), &hereStatus) != 0
+        || ::stat(QFile::encodeName(elsewhere.path()).constData(), &elsewhereStatus) != 0
+        || hereStatus.st_dev == elsewhereStatus.st_dev)
+        GTEST_SKIP() << "no second file system at /dev/shm";
+    const QString from = elsewhere.filePath(QStringLiteral("录音.wav"));
+    const QString to = here.filePath(QStringLiteral("目标.wav"));
+    ASSERT_TRUE(writeFileAtomically(from, "new").ok);
+    ASSERT_TRUE(writeFileAtomically(to, "old and longer").ok);
+    FileWriteResult moved;
+    {
+        const FullDisk full;
+        moved = RecordingFile::moveFile(from, to);
+    }
+    EXPECT_FALSE(moved.ok);
+    EXPECT_EQ(bytesOf(to), "old and longer");
+    EXPECT_EQ(bytesOf(from), "new");
 }
 
 TEST(WavFileInfo, ReadsTheHeadersAndNamesWhatIsWrong)
