@@ -444,8 +444,11 @@ void MainWindow::stopTipTimer()
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (built_)
+    if (built_) {
         layoutWindow();
+        // Its right and bottom edges moved: the docked word-count window goes with them.
+        wordCount_->dockBeside(geometry());
+    }
 }
 
 void MainWindow::moveEvent(QMoveEvent *event)

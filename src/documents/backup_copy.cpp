@@ -176,6 +176,11 @@ QStringList BackupCopy::generationsOf(const QString &backupFileName) const
 
 QByteArray BackupCopy::systemBytes(const QString &editorText)
 {
+    // The euro sign is the one character a saved document writes differently from the general
+    // encoder (a lone 0x80, not GB18030's A2 E3, which opens with a warning): the backup writes
+    // it as a new document's save does, so restoring it reads back clean.
+    if (editorText.contains(QChar(u'\u20AC')))
+        return DocumentCodec::encodeText(editorText, DocumentFormat::newDocument());
     return GbkCodec::encodeText(editorText, GbkCodec::LineFeeds::AsCrLf);
 }
 

@@ -92,7 +92,8 @@ public:
     // The generations of a backup file present in the folder, newest first.
     QStringList generationsOf(const QString &backupFileName) const;
 
-    // GBK bytes of the editor's text (each "\n" the editor holds is a CR LF), as a save writes them.
+    // GBK bytes of the editor's text (each "\n" the editor holds is a CR LF, a euro sign is 0x80), as
+    // a new document's save writes them.
     static QByteArray systemBytes(const QString &editorText);
     // What the backup file of the request holds: systemBytes, ciphered when the document is; a
     // sealed document's text sealed as its save does. Empty only when sealing cannot start.

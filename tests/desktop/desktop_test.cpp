@@ -308,6 +308,11 @@ TEST_F(DesktopWordCount, TheWindowDocksExactlyFromItsFirstShowing)
     w.move(w.pos() + QPoint(-30, 45));
     EXPECT_TRUE(eventually([&] { return program.settled(w, x) && dockedRight(); }));
 
+    // Sizing the window moves its right and bottom edges, and the docked window follows them.
+    w.resize(740, 620);
+    EXPECT_TRUE(eventually([&] { return program.settled(w, x) && w.width() == 740 && dockedRight(); }))
+        << shown(x.frameOnScreen(counts.winId())) << " beside " << shown(x.frameOnScreen(w.winId()));
+
     // No room on the right any more: it docks as exactly on the left.
     w.move(500, 85);
     EXPECT_TRUE(eventually([&] {

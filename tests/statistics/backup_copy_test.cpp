@@ -1,6 +1,7 @@
 #include "core/atomic_file.h"
 #include "core/gbk_codec.h"
 #include "documents/backup_copy.h"
+#include "documents/document_codec.h"
 #include "documents/document_key.h"
 #include "documents/text_cipher.h"
 #include "support/test_context.h"
@@ -49,6 +50,18 @@ TEST(BackupCopy, WritesTheWholeTextAsGbkWithCrLfAndCreatesTheFolder)
     EXPECT_EQ(result.path, copy.backupFilePath(QStringLiteral("章_节")));
     EXPECT_EQ(readWholeFile(result.path), GbkCodec::encode(QString::fromUtf8("第一行\r\n第二行 abc😀")));
     EXPECT_EQ(QDir(copy.backupFolderPath()).entryList(QDir::Files), QStringList{QStringLiteral("章_节.txt")});
+}
+
+// A backup is opened as a document when a writer restores it: a euro sign must come back
+// without the warning about bytes that are no character.
+TEST(BackupCopy, ABackupHoldingTheEuroSignOpensCleanAsTheSameText)
+{
+    const QString editorText = QString::fromUtf8("价格 €5\n€");
+    const QByteArray bytes = BackupCopy::systemBytes(editorText);
+    EXPECT_EQ(bytes, QByteArray("\xBC\xDB\xB8\xF1 \x80" "5\r\n\x80"));
+    const DecodedDocument reopened = DocumentCodec::decodePlain(bytes);
+    EXPECT_FALSE(reopened.undecodableBytes);
+    EXPECT_EQ(reopened.text, editorText);
 }
 
 TEST(BackupCopy, ALongTitleStillGetsABackupOfItsOwn)
