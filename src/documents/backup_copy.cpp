@@ -292,7 +292,23 @@ BackupResult BackupCopy::store(const Job &job)
         sessionOfFile_[job.fileName] = job.session;
         pruneGenerations(job.fileName);
     }
-    return resultOf(path, writeBackupFile(path, bytes, kind));
+    const BackupResult result = resultOf(path, writeBackupFile(path, bytes, kind));
+    if (result.ok() && kind != BackupKind::PlainText)
+        removePlainCopyOfSession(job);
+    return result;
+}
+
+void BackupCopy::removePlainCopyOfSession(const Job &job)
+{
+    // The writer has just saved this session's text under a password: the plain backup this
+    // session wrote of it would leave the text readable beside its ciphered copy, which now
+    // holds it. An earlier session's plain file, and every generation, is another text and stays.
+    const QString plainName = fileNameFor(job.request.title, BackupKind::PlainText);
+    const auto plain = sessionOfFile_.find(plainName);
+    if (plain == sessionOfFile_.end() || plain->second != job.session)
+        return;
+    if (QFile::remove(QDir(backupFolderPath()).filePath(plainName)))
+        sessionOfFile_.erase(plain);
 }
 
 BackupResult BackupCopy::folderProblem(const QString &path) const

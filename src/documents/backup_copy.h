@@ -128,6 +128,9 @@ private:
     BackupResult keepGeneration(const QString &fileName, const QByteArray &next, const QDateTime &time,
                                 BackupKind kind) const;
     void pruneGenerations(const QString &fileName) const;
+    // After a ciphered backup is written: removes the plain backup of the same title written in
+    // the same session.
+    void removePlainCopyOfSession(const Job &job);
     // Temporary files of this backup file left by a process killed mid-replace.
     void removeLeftovers(const QString &fileName) const;
 

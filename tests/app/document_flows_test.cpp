@@ -293,22 +293,24 @@ TEST(DocumentFlowsWindow, AfterCtrlSToANewSealedFileTheBackupIsSealedToo)
     run.w().titleField->setText(QStringLiteral("密信"));
     run.clickStart();
     run.type(QStringLiteral("风起"));
+    ASSERT_TRUE(run.harness.app->statisticsController().flushBackup().ok());
+    ASSERT_TRUE(QFileInfo::exists(run.path(QStringLiteral("备份/密信.txt"))));
     run.prompter().script(run.path(QStringLiteral("密信.pmseal")));
     run.prompter().script(QStringLiteral("芝麻开门"));
     QTest::keyClick(run.w().editor, Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(run.writing());
     ASSERT_TRUE(startsSealed(run.bytesOf(QStringLiteral("密信.pmseal"))));
 
-    // Typing on backs the text up under the file's key, never in the clear. (The plain backup
-    // of what was typed before the text became a sealed document stays.)
+    // Typing on backs the text up under the file's key, never in the clear, and the plain backup
+    // of what was typed before the text became a sealed document is gone.
     run.type(QStringLiteral("云涌"));
     EXPECT_TRUE(run.harness.app->statisticsController().flushBackup().ok());
     EXPECT_TRUE(startsSealed(run.bytesOf(QStringLiteral("备份/密信.pmseal"))));
     const QDir backups(run.path(QStringLiteral("备份")));
     for (const QString &name : backups.entryList(QDir::Files)) {
         const QByteArray bytes = readWholeFile(backups.filePath(name)).value_or("");
-        EXPECT_FALSE(bytes.contains(QStringLiteral("云涌").toUtf8()) || bytes.contains(gbk(QStringLiteral("云涌"))))
-            << name.toStdString();
+        for (const QString &typed : {QStringLiteral("风起"), QStringLiteral("云涌")})
+            EXPECT_FALSE(bytes.contains(typed.toUtf8()) || bytes.contains(gbk(typed))) << name.toStdString();
     }
 }
 

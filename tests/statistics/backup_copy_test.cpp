@@ -359,6 +359,39 @@ TEST(BackupCopy, AnEncryptedDocumentsBackupIsCipheredUnderItsKeyAndPrivate)
     EXPECT_EQ(readWholeFile(path), encryptText(GbkCodec::encode(QStringLiteral("私密日记\r\n")), key));
 }
 
+// A text first backed up plain and then saved under a password leaves no readable copy of this
+// session's text; what an earlier session left in plain is another text and stays.
+TEST(BackupCopy, SavingTheSessionsTextUnderAPasswordRemovesItsPlainBackup)
+{
+    TestContext test;
+    BackupCopy copy(test.programDir());
+    const QString title = QStringLiteral("第三章");
+    const QDateTime at = fixedDateTime(2026, 12, 12, 13, 5);
+    copy.schedule(typed(title, QStringLiteral("昨天的稿子"), at));
+    ASSERT_TRUE(copy.flush().ok());
+
+    copy.beginSession();
+    copy.schedule(typed(title, QStringLiteral("今天的秘密"), at.addSecs(60)));
+    ASSERT_TRUE(copy.flush().ok());
+    const QString yesterday = QDir(copy.backupFolderPath()).filePath(QStringLiteral("第三章 2026-12-12 13.06.txt"));
+    ASSERT_EQ(readWholeFile(yesterday), GbkCodec::encode(QStringLiteral("昨天的稿子")));
+
+    const QByteArray key = documentKey(GbkCodec::encode(QStringLiteral("芝麻")));
+    copy.schedule(BackupRequest{title, QStringLiteral("今天的秘密"), at.addSecs(70), key});
+    ASSERT_TRUE(copy.flush().ok());
+    EXPECT_FALSE(QFileInfo::exists(copy.backupFilePath(title)));
+    EXPECT_EQ(readWholeFile(copy.backupFilePath(title, BackupKind::Encrypted)),
+              encryptText(GbkCodec::encode(QStringLiteral("今天的秘密")), key));
+    EXPECT_EQ(readWholeFile(yesterday), GbkCodec::encode(QStringLiteral("昨天的稿子")));
+
+    // The next session's plain text of that title is backed up as always, and stays.
+    copy.beginSession();
+    copy.schedule(typed(title, QStringLiteral("公开的"), at.addSecs(120)));
+    copy.schedule(BackupRequest{QStringLiteral("另一篇"), QStringLiteral("密"), at.addSecs(120), key});
+    ASSERT_TRUE(copy.flush().ok());
+    EXPECT_EQ(readWholeFile(copy.backupFilePath(title)), GbkCodec::encode(QStringLiteral("公开的")));
+}
+
 TEST(BackupCopy, TheFolderIsMadeForItsOwnerAloneAndAnExistingOneKeepsItsMode)
 {
     TestContext test;
