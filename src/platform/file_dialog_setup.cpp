@@ -3,8 +3,12 @@
 #include <QFileDialog>
 #include <QRegularExpression>
 #include <QHeaderView>
+#include <QListView>
 #include <QScreen>
+#include <QSplitter>
 #include <QTreeView>
+
+#include <algorithm>
 
 QString suffixOfNameFilter(const QString &filter)
 {
@@ -39,9 +43,22 @@ void prepareFileDialog(QFileDialog &dialog, const FileDialogRequest &request, bo
         QHeaderView *header = details->header();
         header->setStretchLastSection(false);
         header->setSectionResizeMode(0, QHeaderView::Stretch);
-        const int widths[] = {0, 90, 110, 150};
+        const int widths[] = {0, 90, 150, 150};
         for (int column = 1; column < header->count() && column < 4; ++column)
             header->resizeSection(column, widths[column]);
+    }
+    // The places on the left show their whole names (the home folder's among them), within a
+    // quarter of the dialog.
+    auto *splitter = dialog.findChild<QSplitter *>(QStringLiteral("splitter"));
+    auto *places = dialog.findChild<QListView *>(QStringLiteral("sidebar"));
+    if (splitter && places && splitter->count() == 2) {
+        int widest = 0;
+        for (int row = 0; row < places->model()->rowCount(); ++row)
+            widest = std::max(widest, places->fontMetrics().horizontalAdvance(
+                                          places->model()->index(row, 0).data().toString()));
+        const int wanted = widest + places->iconSize().width() + 40;
+        const int side = std::clamp(wanted, 150, dialog.width() / 4);
+        splitter->setSizes({side, std::max(0, dialog.width() - side)});
     }
     if (!request.filters.isEmpty())
         dialog.selectNameFilter(request.filters.first());

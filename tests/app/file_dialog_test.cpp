@@ -5,14 +5,17 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QScreen>
 #include <QTreeView>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -122,8 +125,12 @@ TEST(FileDialog, AChaptersLongNameShowsWholeBesideItsSizeTypeAndDate)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
 
+    // Among the places on the left, a writer's home folder with a name of some length.
+    const QString home = QDir(folder.path()).filePath(QStringLiteral("林远的稿子与日记"));
+    ASSERT_TRUE(QDir().mkpath(home));
     QFileDialog dialog;
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setSidebarUrls({QUrl(QStringLiteral("file:")), QUrl::fromLocalFile(home)});
     prepareFileDialog(dialog, FileDialogRequest{folder.path(), QString(), {QStringLiteral("文本文档 (*.txt)")}, QString()}, false);
     dialog.show();
     auto *details = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
@@ -134,4 +141,17 @@ TEST(FileDialog, AChaptersLongNameShowsWholeBesideItsSizeTypeAndDate)
     for (int column = 1; column < 4; ++column)
         EXPECT_GE(details->header()->sectionSize(column), 80) << column;
     EXPECT_LE(dialog.width(), dialog.screen()->availableGeometry().width());
+
+    // The places beside the list show their whole names: the home folder's is one of them.
+    auto *places = dialog.findChild<QListView *>(QStringLiteral("sidebar"));
+    ASSERT_NE(places, nullptr);
+    ASSERT_TRUE(places->model()->match(places->model()->index(0, 0), Qt::DisplayRole, QFileInfo(home).fileName())
+                    .size() == 1);
+    for (int row = 0; row < places->model()->rowCount(); ++row) {
+        const QModelIndex place = places->model()->index(row, 0);
+        const QRect shown = places->visualRect(place);
+        const int needed = places->fontMetrics().horizontalAdvance(place.data().toString())
+            + places->iconSize().width();
+        EXPECT_GE(places->viewport()->width() - shown.left(), needed) << place.data().toString().toStdString();
+    }
 }
