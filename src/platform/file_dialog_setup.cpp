@@ -6,6 +6,7 @@
 #include <QListView>
 #include <QScreen>
 #include <QSplitter>
+#include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
@@ -48,18 +49,24 @@ void prepareFileDialog(QFileDialog &dialog, const FileDialogRequest &request, bo
             header->resizeSection(column, widths[column]);
     }
     // The places on the left show their whole names (the home folder's among them), within a
-    // quarter of the dialog.
-    auto *splitter = dialog.findChild<QSplitter *>(QStringLiteral("splitter"));
-    auto *places = dialog.findChild<QListView *>(QStringLiteral("sidebar"));
-    if (splitter && places && splitter->count() == 2) {
+    // quarter of the dialog. Sizes mean something only once the dialog is laid out on screen, so
+    // this waits for its first turn of the event loop; a sidebar the dialog restored wider, as
+    // the writer last dragged it, stays.
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        auto *splitter = dialog.findChild<QSplitter *>(QStringLiteral("splitter"));
+        auto *places = dialog.findChild<QListView *>(QStringLiteral("sidebar"));
+        if (!splitter || !places || splitter->count() != 2)
+            return;
         int widest = 0;
         for (int row = 0; row < places->model()->rowCount(); ++row)
             widest = std::max(widest, places->fontMetrics().horizontalAdvance(
                                           places->model()->index(row, 0).data().toString()));
-        const int wanted = widest + places->iconSize().width() + 40;
-        const int side = std::clamp(wanted, 150, dialog.width() / 4);
-        splitter->setSizes({side, std::max(0, dialog.width() - side)});
-    }
+        const int total = splitter->width();
+        const int wanted = std::clamp(widest + places->iconSize().width() + 40, 150, total / 4);
+        const int side = splitter->sizes().constFirst();
+        if (side < wanted)
+            splitter->setSizes({wanted, std::max(0, total - wanted)});
+    });
     if (!request.filters.isEmpty())
         dialog.selectNameFilter(request.filters.first());
     if (!request.fileName.isEmpty())

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QScreen>
+#include <QSplitter>
 #include <QTreeView>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -147,11 +148,30 @@ TEST(FileDialog, AChaptersLongNameShowsWholeBesideItsSizeTypeAndDate)
     ASSERT_NE(places, nullptr);
     ASSERT_TRUE(places->model()->match(places->model()->index(0, 0), Qt::DisplayRole, QFileInfo(home).fileName())
                     .size() == 1);
-    for (int row = 0; row < places->model()->rowCount(); ++row) {
-        const QModelIndex place = places->model()->index(row, 0);
-        const QRect shown = places->visualRect(place);
+    const auto roomLeft = [places](const QModelIndex &place) {
         const int needed = places->fontMetrics().horizontalAdvance(place.data().toString())
             + places->iconSize().width();
-        EXPECT_GE(places->viewport()->width() - shown.left(), needed) << place.data().toString().toStdString();
+        return places->viewport()->width() - places->visualRect(place).left() - needed;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return roomLeft(places->model()->index(1, 0)) >= 0; }));
+    for (int row = 0; row < places->model()->rowCount(); ++row) {
+        const QModelIndex place = places->model()->index(row, 0);
+        EXPECT_GE(roomLeft(place), 0) << place.data().toString().toStdString();
     }
+}
+
+TEST(FileDialog, ASidebarTheWriterWidenedStaysAsWide)
+{
+    QTemporaryDir folder;
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto *splitter = dialog.findChild<QSplitter *>(QStringLiteral("splitter"));
+    ASSERT_NE(splitter, nullptr);
+    // What the dialog restores of a writer who dragged the sidebar wide.
+    splitter->setSizes({300, 500});
+    prepareFileDialog(dialog, FileDialogRequest{folder.path(), QString(), {QStringLiteral("文本文档 (*.txt)")}, QString()}, false);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTest::qWait(50);
+    EXPECT_GT(splitter->sizes().constFirst(), 250);
 }
