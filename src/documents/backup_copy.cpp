@@ -1,7 +1,6 @@
 #include "backup_copy.h"
 
 #include "core/atomic_file.h"
-#include "core/gbk_codec.h"
 #include "documents/document_codec.h"
 #include "documents/document_path.h"
 #include "documents/sealed_format.h"
@@ -176,12 +175,8 @@ QStringList BackupCopy::generationsOf(const QString &backupFileName) const
 
 QByteArray BackupCopy::systemBytes(const QString &editorText)
 {
-    // The euro sign is the one character a saved document writes differently from the general
-    // encoder (a lone 0x80, not GB18030's A2 E3, which opens with a warning): the backup writes
-    // it as a new document's save does, so restoring it reads back clean.
-    if (editorText.contains(QChar(u'\u20AC')))
-        return DocumentCodec::encodeText(editorText, DocumentFormat::newDocument());
-    return GbkCodec::encodeText(editorText, GbkCodec::LineFeeds::AsCrLf);
+    // Written as a new document's save writes it, so a restored backup reads back as the same text.
+    return DocumentCodec::encodeText(editorText, DocumentFormat::newDocument());
 }
 
 QByteArray BackupCopy::fileBytes(const BackupRequest &request)

@@ -156,17 +156,19 @@ QString decodeBytes(QByteArrayView bytes, DocumentFormat::Encoding encoding, boo
     return text;
 }
 
-QByteArray encodeGbk(QStringView text)
+// The system's bytes of the text, line feeds as asked, in one pass; the euro sign alone is written
+// as the lone byte it is read from.
+QByteArray encodeGbk(QStringView text, GbkCodec::LineFeeds lineFeeds)
 {
     if (!text.contains(QChar(kEuroSign)))
-        return GbkCodec::encode(text);
+        return GbkCodec::encodeText(text, lineFeeds);
     QByteArray bytes;
     bool first = true;
     for (const QStringView piece : text.tokenize(QChar(kEuroSign))) {
         if (!first)
             bytes += kLoneEuroByte;
         first = false;
-        bytes += GbkCodec::encode(piece);
+        bytes += GbkCodec::encodeText(piece, lineFeeds);
     }
     return bytes;
 }
@@ -249,17 +251,13 @@ QByteArray DocumentCodec::encodeText(QStringView text, const DocumentFormat &for
         utf8.encoding = DocumentFormat::Encoding::Utf8;
         return encodeText(text, utf8);
     }
-    QByteArray bytes;
-    if (format.encoding == DocumentFormat::Encoding::Utf8) {
-        bytes = text.toUtf8();
-        if (format.byteOrderMark)
-            bytes.prepend(kUtf8Bom, kUtf8BomSize);
-    } else {
-        bytes = encodeGbk(text);
-    }
-    if (format.lineBreak == DocumentFormat::LineBreak::CrLf)
-        bytes = addCrBeforeLf(bytes);
-    return bytes;
+    const bool crLf = format.lineBreak == DocumentFormat::LineBreak::CrLf;
+    if (format.encoding == DocumentFormat::Encoding::Gbk)
+        return encodeGbk(text, crLf ? GbkCodec::LineFeeds::AsCrLf : GbkCodec::LineFeeds::AsLf);
+    QByteArray bytes = text.toUtf8();
+    if (format.byteOrderMark)
+        bytes.prepend(kUtf8Bom, kUtf8BomSize);
+    return crLf ? addCrBeforeLf(bytes) : bytes;
 }
 
 QByteArray DocumentCodec::encode(QStringView text, const DocumentFormat &format, const QByteArray &documentKey)

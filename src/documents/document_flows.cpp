@@ -168,11 +168,15 @@ DocumentFlows::SaveOutcome DocumentFlows::saveDocument()
     }
 }
 
+bool DocumentFlows::isOpenedFile(const QString &path) const
+{
+    return !session_.openedFilePath().isEmpty() && path == session_.openedFilePath();
+}
+
 bool DocumentFlows::mayOverwrite(const QString &path)
 {
     // However the opened file was chosen again, writing it loses the bytes that showed as stand-ins.
-    const bool openedFile = !session_.openedFilePath().isEmpty() && path == session_.openedFilePath();
-    return !openedFile || !session_.openedTextInexact()
+    return !isOpenedFile(path) || !session_.openedTextInexact()
         || context_.prompter.ask(kCaption, inexactOverwriteQuestion(path), PromptButtons::OkCancel) == PromptAnswer::Ok;
 }
 
@@ -213,7 +217,7 @@ DocumentFormat DocumentFlows::formatForWriting(const QString &path) const
 {
     // Overwriting the opened file writes it back as it was opened; a new place takes its format
     // from the name, so a path holding ".qmf" is encrypted and one ending in ".pmseal" sealed.
-    const bool overwriting = !session_.openedFilePath().isEmpty() && path == session_.openedFilePath();
+    const bool overwriting = isOpenedFile(path);
     const DocumentFormat &current = session_.openedFormat();
     return overwriting ? current : current.forSavingTo(path);
 }
@@ -225,7 +229,7 @@ bool DocumentFlows::writeDocumentFile(const QString &path)
 
 DocumentFlows::SaveOutcome DocumentFlows::writeFile(const QString &path, WrittenFile written)
 {
-    const bool overwriting = !session_.openedFilePath().isEmpty() && path == session_.openedFilePath();
+    const bool overwriting = isOpenedFile(path);
     const bool sessionDocument = overwriting || written == WrittenFile::SessionDocument;
     const DocumentFormat format = formatForWriting(path);
     DocumentWriteResult result;

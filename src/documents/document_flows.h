@@ -108,6 +108,8 @@ private:
 
     std::optional<QString> chooseSavePath();
     DocumentFormat formatForWriting(const QString &path) const;
+    // Whether path names the file the session's document was opened from or last saved to.
+    bool isOpenedFile(const QString &path) const;
     // False when path is the opened file, whose text lost bytes on opening, and the writer
     // declines to overwrite it.
     bool mayOverwrite(const QString &path);
