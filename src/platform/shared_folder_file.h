@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFileDevice>
+#include <QString>
+
+// Why a file in a shared folder was not read, written or removed.
+enum class SharedFileProblem {
+    None,
+    Missing,         // nothing is there
+    Link,            // a symbolic link stands at the path: never followed
+    ForeignOwner,    // another user's file: never read, written or removed
+    NotRegularFile,  // a folder, a FIFO, a device
+    TooLarge,        // more than the reader takes
+    Failed,          // the system refused; reason says why
+};
+
+// Which file was read, so that only that file is removed afterwards.
+struct SharedFileIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+};
+
+struct SharedFileReadResult {
+    QByteArray bytes;  // every byte of the file when ok()
+    SharedFileIdentity identity;
+    SharedFileProblem problem = SharedFileProblem::None;
+    QString reason;  // the system's words when Failed
+
+    bool ok() const { return problem == SharedFileProblem::None; }
+};
+
+struct SharedFileWriteResult {
+    SharedFileProblem problem = SharedFileProblem::None;
+    QString reason;  // the system's words when Failed
+
+    bool ok() const { return problem == SharedFileProblem::None; }
+};
+
+// A file in a folder every user of the machine writes to, handled as though a stranger could have
+// put anything at its path: a symbolic link is never followed, another user's file is never read,
+// replaced or removed, and bytes are written to a temporary file beside it and renamed into place,
+// so a reader sees either all of them or none. Each system has its own file:
+// shared_folder_file_posix.cpp, shared_folder_file_win.cpp (which has no owners to compare).
+class SharedFolderFile {
+public:
+    explicit SharedFolderFile(QString path);
+
+    // The folder every program of the machine reaches: /tmp, or the public documents folder on
+    // Windows.
+    static QString publicFolder();
+
+    const QString &path() const { return path_; }
+
+    // Anything stands at the path, a link or a stranger's file included.
+    bool occupied() const;
+    // A regular file of this user's stands at the path, not a link.
+    bool ownFileWaiting() const;
+
+    // Puts the bytes there whole, readable by everybody and writable by this user only. Refused
+    // when a link, another user's file or something other than a file stands at the path.
+    SharedFileWriteResult write(const QByteArray &bytes) const;
+    // The file's bytes, at most limit of them; refused as write refuses, and when larger.
+    SharedFileReadResult read(qint64 limit) const;
+    // Removes the file that read gave, when it is still the one at the path; a file put there
+    // after the read stays.
+    bool remove(const SharedFileIdentity &identity) const;
+    // Removes this user's file, whatever it holds; links and others' files stay.
+    bool discard() const;
+
+private:
+    // Everybody reads the file (any program of the machine may be its reader); only its writer may
+    // change it.
+    static constexpr QFileDevice::Permissions kSharedReadable = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+
+    QString path_;
+};

@@ -1,0 +1,162 @@
+#include "platform/shared_folder_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// What stands at the path, judged without following a link.
+SharedFileProblem judge(const struct stat &status)
+{
+    if (S_ISLNK(status.st_mode))
+        return SharedFileProblem::Link;
+    if (status.st_uid != ::geteuid())
+        return SharedFileProblem::ForeignOwner;
+    if (!S_ISREG(status.st_mode))
+        return SharedFileProblem::NotRegularFile;
+    return SharedFileProblem::None;
+}
+
+std::optional<struct stat> statWithoutFollowing(const QString &path)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return status;
+}
+
+}  // namespace
+
+SharedFolderFile::SharedFolderFile(QString path)
+    : path_(std::move(path))
+{
+}
+
+QString SharedFolderFile::publicFolder()
+{
+    return QStringLiteral("/tmp");
+}
+
+bool SharedFolderFile::occupied() const
+{
+    return statWithoutFollowing(path_).has_value();
+}
+
+bool SharedFolderFile::ownFileWaiting() const
+{
+    const std::optional<struct stat> status = statWithoutFollowing(path_);
+    return status && judge(*status) == SharedFileProblem::None;
+}
+
+SharedFileWriteResult SharedFolderFile::write(const QByteArray &bytes) const
+{
+    if (const std::optional<struct stat> status = statWithoutFollowing(path_)) {
+        const SharedFileProblem problem = judge(*status);
+        if (problem != SharedFileProblem::None)
+            return {problem, {}};
+    }
+    // Created new and exclusively beside the file, so the rename below stays in one folder. A
+    // rename replaces whatever name stands at the path, a link included, and never writes through
+    // it; in a folder with the sticky bit it fails on another user's file.
+    const QFileInfo target(path_);
+    QTemporaryFile temporary(target.absoluteDir().filePath(QStringLiteral(".") + target.fileName()
+                                                           + QStringLiteral(".XXXXXX")));
+    if (!temporary.open())
+        return {SharedFileProblem::Failed, temporary.errorString()};
+    if (!temporary.setPermissions(kSharedReadable) || temporary.write(bytes) != bytes.size()
+        || !temporary.flush())
+        return {SharedFileProblem::Failed, temporary.errorString()};
+    if (::fsync(temporary.handle()) != 0)
+        return {SharedFileProblem::Failed, systemReason(errno)};
+    if (::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(path_).constData()) != 0)
+        return {SharedFileProblem::Failed, systemReason(errno)};
+    // The name is the shared file's now; nothing of the temporary file is left to remove.
+    temporary.setAutoRemove(false);
+    return {};
+}
+
+SharedFileReadResult SharedFolderFile::read(qint64 limit) const
+{
+    SharedFileReadResult result;
+    // Opened without following a link and without waiting for a FIFO's writer; everything is then
+    // judged on the open file, which cannot be swapped underneath.
+    const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            result.problem = SharedFileProblem::Missing;
+        else if (error == ELOOP)
+            result.problem = SharedFileProblem::Link;
+        else {
+            result.problem = SharedFileProblem::Failed;
+            result.reason = systemReason(error);
+        }
+        return result;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        result.problem = SharedFileProblem::Failed;
+        result.reason = systemReason(errno);
+    } else if ((result.problem = judge(status)) == SharedFileProblem::None) {
+        if (status.st_size > limit) {
+            result.problem = SharedFileProblem::TooLarge;
+        } else {
+            result.identity = {quint64(status.st_dev), quint64(status.st_ino)};
+            // One byte more than the limit shows a file that grew past it.
+            result.bytes.resize(qsizetype(limit) + 1);
+            qsizetype got = 0;
+            while (got < result.bytes.size()) {
+                const ssize_t n = ::read(fd, result.bytes.data() + got, size_t(result.bytes.size() - got));
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n < 0) {
+                    result.problem = SharedFileProblem::Failed;
+                    result.reason = systemReason(errno);
+                    break;
+                }
+                if (n == 0)
+                    break;
+                got += n;
+            }
+            result.bytes.resize(got);
+            if (result.ok() && got > limit)
+                result.problem = SharedFileProblem::TooLarge;
+        }
+    }
+    ::close(fd);
+    if (!result.ok())
+        result.bytes.clear();
+    return result;
+}
+
+bool SharedFolderFile::remove(const SharedFileIdentity &identity) const
+{
+    const std::optional<struct stat> status = statWithoutFollowing(path_);
+    if (!status || judge(*status) != SharedFileProblem::None || quint64(status->st_dev) != identity.device
+        || quint64(status->st_ino) != identity.inode)
+        return false;
+    return ::unlink(QFile::encodeName(path_).constData()) == 0;
+}
+
+bool SharedFolderFile::discard() const
+{
+    const std::optional<struct stat> status = statWithoutFollowing(path_);
+    if (!status || judge(*status) != SharedFileProblem::None)
+        return false;
+    return ::unlink(QFile::encodeName(path_).constData()) == 0;
+}
