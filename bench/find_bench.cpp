@@ -63,12 +63,13 @@ void FindNextInTheEditor(benchmark::State &state)
     WritingProgram program(state.range(0));
     program.program.app.searchWindows().showFindWindow();
     FindWindow *window = program.program.app.searchWindows().findWindow();
-    window->searchBox->setText(kAbsent);
+    window->findChild<QLineEdit *>(QStringLiteral("编辑框1"))->setText(kAbsent);
+    QPushButton *findNext = window->findChild<QPushButton *>(QStringLiteral("按钮1"));
     for (auto _ : state) {
         state.PauseTiming();
         program.editor()->moveCursor(QTextCursor::Start);
         state.ResumeTiming();
-        window->findNextButton->click();
+        findNext->click();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -80,14 +81,17 @@ void ReplaceAllInTheEditor(benchmark::State &state)
     WritingProgram program(state.range(0));
     program.program.app.searchWindows().showReplaceWindow();
     ReplaceWindow *window = program.program.app.searchWindows().replaceWindow();
+    auto *searchBox = window->findChild<QLineEdit *>(QStringLiteral("编辑框1"));
+    auto *replacementBox = window->findChild<QLineEdit *>(QStringLiteral("编辑框2"));
+    QPushButton *replaceAll = window->findChild<QPushButton *>(QStringLiteral("按钮3"));
     bool forth = true;
     for (auto _ : state) {
         state.PauseTiming();
-        window->searchBox->setText(forth ? kComma : QStringLiteral(","));
-        window->replacementBox->setText(forth ? QStringLiteral(",") : kComma);
+        searchBox->setText(forth ? kComma : QStringLiteral(","));
+        replacementBox->setText(forth ? QStringLiteral(",") : kComma);
         forth = !forth;
         state.ResumeTiming();
-        window->replaceAllButton->click();
+        replaceAll->click();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "find/search_step.h"
+
 #include <QObject>
 
 class FindWindowView;
@@ -27,9 +29,6 @@ public:
     void cancel();
 
 private:
-    const WritingSession &session_;
-    SearchEditorView &editor_;
     FindWindowView &window_;
-    SearchMemory &memory_;
-    Prompter &prompter_;
+    SearchStep step_;
 };

@@ -10,39 +10,29 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-
-template <typename Widget>
-Widget *named(Widget *widget, const char16_t *name)
-{
-    widget->setObjectName(QString::fromUtf16(name));
-    return widget;
-}
-
-}  // namespace
-
 FindWindow::FindWindow(QWidget *parent)
     : QDialog(parent)
+    , search_(*this)
 {
     setWindowTitle(kCaption);
     setModal(false);
 
-    searchLabel = named(new QLabel(kSearchLabel, this), u"标签1");
-    searchBox = named(new QLineEdit(this), u"编辑框1");
-    searchLabel->setBuddy(searchBox);
-    findNextButton = named(new QPushButton(kFindNext, this), u"按钮1");
-    cancelButton = named(new QPushButton(kCancel, this), u"按钮2");
-    matchCaseBox = named(new QCheckBox(kMatchCase, this), u"选择框1");
-    directionGroup = named(new QGroupBox(kDirection, this), u"分组框1");
-    upButton = named(new QRadioButton(kUp, directionGroup), u"单选框1");
-    downButton = named(new QRadioButton(kDown, directionGroup), u"单选框2");
-    downButton->setChecked(true);
+    QPushButton *findNextButton = search_.addSearchButton(kFindNext, QStringLiteral("按钮1"));
+    auto *cancelButton = new QPushButton(kCancel, this);
+    cancelButton->setObjectName(QStringLiteral("按钮2"));
     // Enter belongs to the search box; a default button would search a second time.
-    findNextButton->setAutoDefault(false);
     cancelButton->setAutoDefault(false);
+    QCheckBox *matchCaseBox = search_.addMatchCaseBox();
+    auto *directionGroup = new QGroupBox(kDirection, this);
+    directionGroup->setObjectName(QStringLiteral("分组框1"));
+    up_ = new QRadioButton(kUp, directionGroup);
+    up_->setObjectName(QStringLiteral("单选框1"));
+    auto *downButton = new QRadioButton(kDown, directionGroup);
+    downButton->setObjectName(QStringLiteral("单选框2"));
+    downButton->setChecked(true);
 
     auto *directions = new QHBoxLayout(directionGroup);
-    directions->addWidget(upButton);
+    directions->addWidget(up_);
     directions->addWidget(downButton);
 
     // The search on top; below it the match-case box and the direction, with the buttons down the
@@ -52,43 +42,39 @@ FindWindow::FindWindow(QWidget *parent)
     options->addStretch();
     options->addWidget(directionGroup);
     auto *grid = new QGridLayout(this);
-    grid->addWidget(searchLabel, 0, 0);
-    grid->addWidget(searchBox, 0, 1);
+    grid->addWidget(search_.label(), 0, 0);
+    grid->addWidget(search_.box(), 0, 1);
     grid->addWidget(findNextButton, 0, 2);
     grid->addLayout(options, 1, 0, 1, 2);
     grid->addWidget(cancelButton, 1, 2, Qt::AlignTop);
     grid->setColumnStretch(1, 1);
 
-    connect(searchBox, &QLineEdit::textChanged, findNextButton,
-            [button = findNextButton](const QString &text) { button->setEnabled(!text.isEmpty()); });
-    findNextButton->setEnabled(false);
-    connect(searchBox, &QLineEdit::returnPressed, this, &FindWindow::findNextRequested);
+    connect(search_.box(), &QLineEdit::returnPressed, this, &FindWindow::findNextRequested);
     connect(findNextButton, &QPushButton::clicked, this, &FindWindow::findNextRequested);
     connect(cancelButton, &QPushButton::clicked, this, &FindWindow::cancelRequested);
 
     setFixedSize(sizeHint());
-    searchBox->setFocus();
+    search_.box()->setFocus();
 }
 
 QString FindWindow::searchBoxText() const
 {
-    return searchBox->text();
+    return search_.text();
 }
 
 void FindWindow::setSearchBoxText(const QString &text)
 {
-    searchBox->setText(text);
-    searchBox->selectAll();
+    search_.setText(text);
 }
 
 bool FindWindow::matchCaseTicked() const
 {
-    return matchCaseBox->isChecked();
+    return search_.matchCaseTicked();
 }
 
 SearchDirection FindWindow::direction() const
 {
-    return upButton->isChecked() ? SearchDirection::Up : SearchDirection::Down;
+    return up_->isChecked() ? SearchDirection::Up : SearchDirection::Down;
 }
 
 void FindWindow::hideWindow()

@@ -1,14 +1,10 @@
 #pragma once
 
 #include "find/find_window_view.h"
+#include "find/search_box.h"
 
 #include <QDialog>
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
 // The find window "查找": not modal, kept once made. Closing it, Escape and "取消" all ask for the
@@ -18,24 +14,13 @@ class FindWindow : public QDialog, public FindWindowView {
     Q_OBJECT
 public:
     static inline const QString kCaption = QStringLiteral("查找");
-    static inline const QString kSearchLabel = QStringLiteral("查找内容(&N):");
     static inline const QString kFindNext = QStringLiteral("查找下一个");
     static inline const QString kCancel = QStringLiteral("取消");
-    static inline const QString kMatchCase = QStringLiteral("区分大小写(&C)");
     static inline const QString kDirection = QStringLiteral("方向");
     static inline const QString kUp = QStringLiteral("向上(&U)");
     static inline const QString kDown = QStringLiteral("向下(&D)");
 
     explicit FindWindow(QWidget *parent = nullptr);
-
-    QLabel *searchLabel;          // 标签1
-    QLineEdit *searchBox;         // 编辑框1
-    QPushButton *findNextButton;  // 按钮1
-    QPushButton *cancelButton;    // 按钮2
-    QCheckBox *matchCaseBox;      // 选择框1
-    QGroupBox *directionGroup;    // 分组框1
-    QRadioButton *upButton;       // 单选框1
-    QRadioButton *downButton;     // 单选框2
 
     // FindWindowView
     QString searchBoxText() const override;
@@ -52,4 +37,8 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    SearchBox search_;     // 标签1, 编辑框1, 按钮1 (查找下一个), 选择框1
+    QRadioButton *up_;     // 单选框1, in 分组框1
 };

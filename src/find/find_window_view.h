@@ -1,18 +1,11 @@
 #pragma once
 
+#include "find/search_box_view.h"
 #include "find/text_search.h"
 
-#include <QString>
-
-// What the find controller sees of the find window (查找).
-class FindWindowView {
+// What the find controller sees of the find window (查找): its search box, and its direction.
+class FindWindowView : public SearchBoxView {
 public:
-    virtual ~FindWindowView() = default;
-
-    virtual QString searchBoxText() const = 0;
-    // Puts text into the search box, wholly selected.
-    virtual void setSearchBoxText(const QString &text) = 0;
-    virtual bool matchCaseTicked() const = 0;
     virtual SearchDirection direction() const = 0;
     virtual void hideWindow() = 0;
 };

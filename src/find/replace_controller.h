@@ -1,5 +1,7 @@
 #pragma once
 
+#include "find/search_step.h"
+
 #include <QObject>
 
 class Prompter;
@@ -30,9 +32,8 @@ public:
     qsizetype replaceAll();
 
 private:
-    const WritingSession &session_;
     SearchEditorView &editor_;
     ReplaceWindowView &window_;
     SearchMemory &memory_;
-    Prompter &prompter_;
+    SearchStep step_;
 };

@@ -6,45 +6,34 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-template <typename Widget>
-Widget *named(Widget *widget, const char16_t *name)
-{
-    widget->setObjectName(QString::fromUtf16(name));
-    return widget;
-}
-
-}  // namespace
-
 ReplaceWindow::ReplaceWindow(QWidget *parent)
     : QDialog(parent)
+    , search_(*this)
 {
     setWindowTitle(kCaption);
     setModal(false);
     // Closing, "取消" and Escape alike destroy it.
     setAttribute(Qt::WA_DeleteOnClose);
 
-    searchLabel = named(new QLabel(kSearchLabel, this), u"标签1");
-    searchBox = named(new QLineEdit(this), u"编辑框1");
-    searchLabel->setBuddy(searchBox);
-    replacementLabel = named(new QLabel(kReplacementLabel, this), u"标签2");
-    replacementBox = named(new QLineEdit(this), u"编辑框2");
-    replacementLabel->setBuddy(replacementBox);
-    findNextButton = named(new QPushButton(kFindNext, this), u"按钮1");
-    replaceButton = named(new QPushButton(kReplace, this), u"按钮2");
-    replaceAllButton = named(new QPushButton(kReplaceAll, this), u"按钮3");
-    cancelButton = named(new QPushButton(kCancel, this), u"按钮4");
-    matchCaseBox = named(new QCheckBox(kMatchCase, this), u"选择框1");
-    for (QPushButton *button : {findNextButton, replaceButton, replaceAllButton, cancelButton})
-        button->setAutoDefault(false);
+    auto *replacementLabel = new QLabel(kReplacementLabel, this);
+    replacementLabel->setObjectName(QStringLiteral("标签2"));
+    replacementBox_ = new QLineEdit(this);
+    replacementBox_->setObjectName(QStringLiteral("编辑框2"));
+    replacementLabel->setBuddy(replacementBox_);
+    QPushButton *findNextButton = search_.addSearchButton(kFindNext, QStringLiteral("按钮1"));
+    QPushButton *replaceButton = search_.addSearchButton(kReplace, QStringLiteral("按钮2"));
+    QPushButton *replaceAllButton = search_.addSearchButton(kReplaceAll, QStringLiteral("按钮3"));
+    auto *cancelButton = new QPushButton(kCancel, this);
+    cancelButton->setObjectName(QStringLiteral("按钮4"));
+    cancelButton->setAutoDefault(false);
+    QCheckBox *matchCaseBox = search_.addMatchCaseBox();
 
     auto *grid = new QGridLayout(this);
-    grid->addWidget(searchLabel, 0, 0);
-    grid->addWidget(searchBox, 0, 1);
+    grid->addWidget(search_.label(), 0, 0);
+    grid->addWidget(search_.box(), 0, 1);
     grid->addWidget(findNextButton, 0, 2);
     grid->addWidget(replacementLabel, 1, 0);
-    grid->addWidget(replacementBox, 1, 1);
+    grid->addWidget(replacementBox_, 1, 1);
     grid->addWidget(replaceButton, 1, 2);
     grid->addWidget(replaceAllButton, 2, 2);
     grid->addWidget(matchCaseBox, 3, 0, 1, 2);
@@ -52,38 +41,31 @@ ReplaceWindow::ReplaceWindow(QWidget *parent)
     grid->setColumnStretch(1, 1);
     grid->setColumnMinimumWidth(1, 160);
 
-    const auto enableSearchButtons = [this](const QString &text) {
-        for (QPushButton *button : {findNextButton, replaceButton, replaceAllButton})
-            button->setEnabled(!text.isEmpty());
-    };
-    connect(searchBox, &QLineEdit::textChanged, this, enableSearchButtons);
-    enableSearchButtons(searchBox->text());
     connect(findNextButton, &QPushButton::clicked, this, &ReplaceWindow::findNextRequested);
     connect(replaceButton, &QPushButton::clicked, this, &ReplaceWindow::replaceRequested);
     connect(replaceAllButton, &QPushButton::clicked, this, &ReplaceWindow::replaceAllRequested);
     connect(cancelButton, &QPushButton::clicked, this, &ReplaceWindow::close);
 
     setFixedSize(sizeHint());
-    searchBox->setFocus();
+    search_.box()->setFocus();
 }
 
 QString ReplaceWindow::searchBoxText() const
 {
-    return searchBox->text();
+    return search_.text();
 }
 
 void ReplaceWindow::setSearchBoxText(const QString &text)
 {
-    searchBox->setText(text);
-    searchBox->selectAll();
+    search_.setText(text);
 }
 
 QString ReplaceWindow::replacementText() const
 {
-    return replacementBox->text();
+    return replacementBox_->text();
 }
 
 bool ReplaceWindow::matchCaseTicked() const
 {
-    return matchCaseBox->isChecked();
+    return search_.matchCaseTicked();
 }

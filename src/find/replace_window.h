@@ -1,13 +1,11 @@
 #pragma once
 
 #include "find/replace_window_view.h"
+#include "find/search_box.h"
 
 #include <QDialog>
 
-class QCheckBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 
 // The replace window "替换": not modal, made afresh each time it is opened and destroyed when it
 // is cancelled or closed.
@@ -15,25 +13,13 @@ class ReplaceWindow : public QDialog, public ReplaceWindowView {
     Q_OBJECT
 public:
     static inline const QString kCaption = QStringLiteral("替换");
-    static inline const QString kSearchLabel = QStringLiteral("查找内容(&N):");
     static inline const QString kReplacementLabel = QStringLiteral("替换为(&P):");
     static inline const QString kFindNext = QStringLiteral("查找下一个(&F)");
     static inline const QString kReplace = QStringLiteral("替换(&R)");
     static inline const QString kReplaceAll = QStringLiteral("全部替换(&A)");
     static inline const QString kCancel = QStringLiteral("取消");
-    static inline const QString kMatchCase = QStringLiteral("区分大小写(&C)");
 
     explicit ReplaceWindow(QWidget *parent = nullptr);
-
-    QLabel *searchLabel;            // 标签1
-    QLineEdit *searchBox;           // 编辑框1
-    QLabel *replacementLabel;       // 标签2
-    QLineEdit *replacementBox;      // 编辑框2
-    QPushButton *findNextButton;    // 按钮1
-    QPushButton *replaceButton;     // 按钮2
-    QPushButton *replaceAllButton;  // 按钮3
-    QPushButton *cancelButton;      // 按钮4
-    QCheckBox *matchCaseBox;        // 选择框1
 
     // ReplaceWindowView
     QString searchBoxText() const override;
@@ -45,4 +31,8 @@ Q_SIGNALS:
     void findNextRequested();
     void replaceRequested();
     void replaceAllRequested();
+
+private:
+    SearchBox search_;          // 标签1, 编辑框1, 按钮1-3 (查找下一个, 替换, 全部替换), 选择框1
+    QLineEdit *replacementBox_;  // 编辑框2
 };
