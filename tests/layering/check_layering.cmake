@@ -4,6 +4,7 @@
 #  - a source includes headers only from its own folder and from the folders of the libraries its
 #    target links, directly or through their PUBLIC links. Relative paths ("../app/x.h"), blanks
 #    after the "#", angle brackets and continued lines are all read as the compiler reads them;
+#  - no two folders' libraries link each other (the folders stand in layers);
 #  - a logic library links no Qt module but Core, and no widget, device or program target; a
 #    device library links no Qt Widgets and no widget library; a logic test runner links no Qt Gui,
 #    Widgets or Test and no widget library (so logic never needs a window, and its tests prove it);
@@ -83,6 +84,21 @@ foreach(target IN LISTS PENMOOR_TARGETS)
     endif()
   endforeach()
   list(REMOVE_DUPLICATES ${target}_ALLOWED)
+  set(${target}_CLOSURE "${closure}")
+endforeach()
+
+# Folders stand in layers: a folder whose library links another folder's is never linked back
+# by it, or the two could include each other.
+foreach(target IN LISTS PENMOOR_TARGETS)
+  set(folder "${${target}_FOLDER}")
+  if(${target}_KIND MATCHES "^(logic-test|test-support)$")
+    continue()
+  endif()
+  foreach(link IN LISTS ${target}_CLOSURE)
+    if(DEFINED ${link}_KIND AND NOT ${link}_FOLDER STREQUAL folder AND folder IN_LIST ${link}_ALLOWED)
+      problem("${target}: links ${link} of ${${link}_FOLDER}/, which links back into ${folder}/")
+    endif()
+  endforeach()
 endforeach()
 
 # Which targets each file is checked for: the targets that build it; for a header, the targets

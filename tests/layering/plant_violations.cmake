@@ -95,6 +95,8 @@ plant_target("a logic library reaching a widget library through a PUBLIC link"
              "pm_aids: a logic library links pm_settings_widgets")
 plant_target("a logic test linking a widget library" "list(APPEND test_find_LINKS pm_find_widgets)"
              "test_find: a logic test links pm_find_widgets")
+plant_target("two folders linking each other" "list(APPEND pm_documents_LINKS pm_statistics)"
+             "pm_documents: links pm_statistics of statistics/, which links back into documents/")
 plant_target("a library nobody declared"
              "list(APPEND PENMOOR_TARGETS pm_stray)\nset(pm_stray_KIND unregistered)\nset(pm_stray_FOLDER find)\nset(pm_stray_SOURCES find/text_search.cpp)"
              "pm_stray: a library built from src/find that is not declared")
