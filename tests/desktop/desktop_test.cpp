@@ -116,8 +116,8 @@ public:
 
     void startWriting(const QString &title)
     {
-        windoui(w()).titleField->setText(title);
-        QTest::mouseClick(windoui(w()).startButton, Qt::LeftButton);
+        ui(window()).titleField->setText(title);
+        QTest::mouseClick(ui(window()).startButton, Qt::LeftButton);
     }
 
     std::unique_ptr<X11GlobalHotkeys> hotkeys;
