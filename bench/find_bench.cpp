@@ -48,10 +48,10 @@ struct WritingProgram {
     explicit WritingProgram(qsizetype length)
         : program(folder.path(), PromptAnswer::Ok)
     {
-        program.window().startButton->click();
+        program.startButton()->click();
         editor()->setPlainText(manuscript(length));
     }
-    QPlainTextEdit *editor() { return program.window().editor; }
+    QPlainTextEdit *editor() { return program.editor(); }
 
     QTemporaryDir folder;
     UnattendedProgram program;

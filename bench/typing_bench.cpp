@@ -117,8 +117,8 @@ void TypeIntoPenmoor(benchmark::State &state)
 {
     QTemporaryDir folder;
     UnattendedProgram program(folder.path());
-    program.window().startButton->click();
-    measure(state, QStringLiteral("penmoor"), program.window().editor);
+    program.startButton()->click();
+    measure(state, QStringLiteral("penmoor"), program.editor());
 }
 
 constexpr qint64 kSizes[] = {10'000, 100'000, 1'000'000};

@@ -2,17 +2,27 @@
 
 #include "aids/agreement_window.h"
 #include "platform/bring_forward.h"
+#include "settings/setting_keys.h"
 
 AgreementOpener::AgreementOpener(Settings settings, QWidget *owner)
     : QObject(owner)
     , settings_(std::move(settings))
     , owner_(owner)
+    , modalRun_([](AgreementWindow &window) { return window.exec(); })
 {
+}
+
+void AgreementOpener::setModalRun(ModalRun run)
+{
+    modalRun_ = std::move(run);
 }
 
 AgreementWindow *AgreementOpener::createWindow()
 {
-    auto *window = new AgreementWindow(settings_, owner_);
+    // Written before anything is shown: a writer who refuses, or whose program is killed while
+    // the window is up, has still seen the terms and is not asked again.
+    settings_.writeFlag(SettingSection::software, SettingKey::agreementShown, true);
+    auto *window = new AgreementWindow(owner_);
     connect(window, &AgreementWindow::refused, this, &AgreementOpener::refused);
     return window;
 }
@@ -26,7 +36,7 @@ bool AgreementOpener::showModal()
     const QPointer<AgreementWindow> window(createWindow());
     const QPointer<AgreementWindow> previous = window_;
     window_ = window;
-    const int result = window->exec();
+    const int result = modalRun_(*window);
     const bool wasRefused = window && result == AgreementWindow::kRefusedResult;
     delete window.data();
     if (self)

@@ -5,11 +5,15 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class AgreementWindow;
 
 // Opens the agreement window: modally at start-up, and on request from the settings page, where
 // a window that is already open is brought forward instead of opening a second one. Every window
-// it opens reports "拒绝" through this object's refused(), so the program connects it once.
+// it opens reports "拒绝" through this object's refused(), so the program connects it once. Before
+// a window shows, setting.ini records that the writer has seen the terms, whether they then accept
+// or refuse, so the start-up shows them only once.
 class AgreementOpener : public QObject {
     Q_OBJECT
 public:
@@ -23,6 +27,11 @@ public:
     // The window now open, or nullptr.
     AgreementWindow *openWindow() const;
 
+    // How the modal window is run: exec() unless a test answers the window itself. Returns what
+    // exec() would (AgreementWindow::kRefusedResult after "拒绝").
+    using ModalRun = std::function<int(AgreementWindow &)>;
+    void setModalRun(ModalRun run);
+
 Q_SIGNALS:
     void refused();
 
@@ -32,4 +41,5 @@ private:
     Settings settings_;
     QWidget *owner_;
     QPointer<AgreementWindow> window_;
+    ModalRun modalRun_;
 };

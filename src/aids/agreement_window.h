@@ -4,11 +4,9 @@
 
 class QPlainTextEdit;
 class QPushButton;
-class Settings;
 
-// The window "许可协议": the terms of use, read-only, with an accept and a refuse button.
-// Creating it records in setting.ini that the writer has seen the terms, whether they then accept
-// or refuse, so the start-up shows it only once.
+// The window "许可协议": the terms of use, read-only, with an accept and a refuse button. It
+// reports a refusal; recording that the terms were shown is its opener's.
 class AgreementWindow : public QDialog {
     Q_OBJECT
 public:
@@ -20,11 +18,7 @@ public:
     // What exec() returns after "拒绝"; "我接受" gives Accepted, closing the frame Rejected.
     static constexpr int kRefusedResult = 2;
 
-    explicit AgreementWindow(const Settings &settings, QWidget *parent = nullptr);
-
-    QPlainTextEdit *textEdit;     // 编辑框2
-    QPushButton *acceptButton;    // 保存设置
-    QPushButton *refuseButton;    // 保存设置1
+    explicit AgreementWindow(QWidget *parent = nullptr);
 
 Q_SIGNALS:
     // The writer refused the terms: the program is to end. The window closes as well, so that a
@@ -33,4 +27,8 @@ Q_SIGNALS:
 
 private:
     void refuse();
+
+    QPlainTextEdit *textEdit_;     // 编辑框2
+    QPushButton *acceptButton_;    // 保存设置
+    QPushButton *refuseButton_;    // 保存设置1
 };

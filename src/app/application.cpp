@@ -6,10 +6,11 @@
 #include "aids/script_conversion_controller.h"
 #include "app/editor_keys.h"
 #include "app/main_window.h"
-#include "app/main_window_layout.h"
 #include "app/search_windows.h"
 #include "app/start_menu.h"
 #include "app/theme.h"
+#include "app/tray_icon.h"
+#include "app/window_size_memory.h"
 #include "audio/record_button.h"
 #include "audio/recording_controller.h"
 #include "audio/voice_recorder.h"
@@ -24,13 +25,12 @@
 #include "documents/document_flows.h"
 #include "documents/writing_mode.h"
 #include "find/search_commands.h"
-#include "platform/drawn_picture.h"
 #include "platform/file_attributes.h"
 #include "platform/global_hotkeys.h"
 #include "platform/user_name.h"
 #include "points/points_page_controller.h"
+#include "points/points_tab.h"
 #include "points/points_total.h"
-#include "settings/colour_picker.h"
 #include "settings/setting_keys.h"
 #include "settings/settings_controller.h"
 #include "settings/settings_page.h"
@@ -43,17 +43,6 @@
 #include "transfer/transfer_windows.h"
 #include "transfer/waiting_text_watch.h"
 
-#include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPainter>
-#include <QPlainTextEdit>
-#include <QTextDocument>
-#include <QPushButton>
-#include <QSystemTrayIcon>
-#include <QTimer>
-
 Application::Application(AppContext &context, GlobalHotkeys &hotkeys, std::optional<QString> commandLinePath)
     : context_(context)
     , hotkeys_(hotkeys)
@@ -61,11 +50,17 @@ Application::Application(AppContext &context, GlobalHotkeys &hotkeys, std::optio
     , settings_(context.paths)
     , pointsTotal_(std::make_unique<PointsTotal>(context.prompter))
     , window_(std::make_unique<MainWindow>(context.prompter))
-    , theme_(std::make_unique<Theme>(*window_))
 {
+    // The windows and their parts.
+    pointsTab_ = new PointsTab;
+    window_->settingsPage().hostTab(SettingsTab::Points, pointsTab_, PointsTab::kCaption);
     // The welcome text is the editor's design; changes from here on are counted.
     window_->setEditorText(WritingMode::welcomeText());
+    windowSize_ = std::make_unique<WindowSizeMemory>(settings_, *window_);
+    trayIcon_ = std::make_unique<TrayIcon>();
+    theme_ = std::make_unique<Theme>(*window_);
 
+    // The controllers over the models and the views.
     tipPicker_ = std::make_unique<TipPicker>(context.paths.programDir, context.random, currentUserName);
     tips_ = std::make_unique<StatusTips>(settingsModel_, *window_, context.prompter, *tipPicker_);
     settingsController_ = std::make_unique<SettingsController>(settings_, settingsModel_, *window_, *theme_,
@@ -73,10 +68,23 @@ Application::Application(AppContext &context, GlobalHotkeys &hotkeys, std::optio
     themeChoices_ = std::make_unique<ThemeChoices>(settingsModel_, *theme_, *pointsTotal_, context.prompter);
     writing_ = std::make_unique<WritingMode>(context, session_, *window_, settings_, settingsModel_, *theme_, *window_);
     documents_ = std::make_unique<DocumentFlows>(context, session_, *window_, *writing_, settings_, *theme_);
-    points_ = std::make_unique<PointsPageController>(context, *pointsTotal_, *window_->settingsPage);
+    points_ = std::make_unique<PointsPageController>(context, *pointsTotal_, *pointsTab_);
     statistics_ = std::make_unique<StatisticsController>(context, session_, settingsModel_, *pointsTotal_, *window_);
     writingTime_ = std::make_unique<WritingTimeController>(settings_, context.clock, session_, *window_);
-    editorKeys_ = new EditorKeys(*window_->editor);
+    search_ = std::make_unique<SearchWindows>(session_, window_->searchableEditor(), *window_, context_.prompter);
+    searchCommands_ = new SearchCommands(session_, context_.prompter, this);
+    agreement_ = new AgreementOpener(settings_, window_.get());
+    scriptConversion_ = std::make_unique<ScriptConversionController>(session_, *window_, context_.prompter);
+    aidWindows_ = new AidWindows(*pointsTotal_, context_.prompter, context_.random, *scriptConversion_, window_.get());
+    const QString &exchangePath = context_.paths.exchangeFile;
+    transferWindows_ = new TransferWindows(settings_, context_.clock, session_, *window_, exchangePath, this);
+    waitingText_ = new WaitingTextWatch(session_, exchangePath, this);
+    voiceRecorder_ = std::make_unique<VoiceRecorder>(context_.sound,
+                                                     context_.paths.programFile(VoiceRecorder::kRecordingFileName));
+    recording_ = std::make_unique<RecordingController>(context_, settings_, *voiceRecorder_, window_->recordButton());
+    wavPlayer_ = std::make_unique<WavPlayer>(context_.sound);
+    wavPanel_ = std::make_unique<WavPanelController>(context_, *wavPlayer_, window_->wavPanel());
+    showAgreementModal = [this] { return agreement_->showModal(); };
 
     wireWindow();
     wireSettings();
@@ -101,79 +109,86 @@ WordCountWindow &Application::wordCountWindow()
 
 void Application::wireWindow()
 {
-    connect(window_.get(), &MainWindow::laidOut, this, [this](QSize size) {
-        settings_.writeNumber(SettingSection::software, SettingKey::height, size.height());
-        settings_.writeNumber(SettingSection::software, SettingKey::width, size.width());
-    });
-    window_->mayClose = [this] { return mayEnd(); };
-    connect(window_.get(), &MainWindow::closing, this, &Application::shutDown);
-    connect(window_->startMenu->exit, &QAction::triggered, this, &Application::requestExit);
-    connect(window_->writingTimer, &QTimer::timeout, this, &Application::tickWritingTimer);
-    connect(window_->tipTimer, &QTimer::timeout, tips_.get(), &StatusTips::showNextTip);
+    MainWindow *window = window_.get();
+    WindowSizeMemory *size = windowSize_.get();
+    connect(window, &MainWindow::laidOut, this, [size](QSize laidOut) { size->remember(laidOut); });
+    window->mayClose = [this] { return mayEnd(); };
+    connect(window, &MainWindow::closing, this, &Application::shutDown);
+    connect(&window->startMenu(), &StartMenu::exitRequested, this, &Application::requestExit);
+    connect(window, &MainWindow::writingTimerTicked, this, &Application::tickWritingTimer);
+    connect(window, &MainWindow::tipTimerTicked, tips_.get(), &StatusTips::showNextTip);
     connect(&hotkeys_, &GlobalHotkeys::activated, this, &Application::onHotkey);
+    connect(trayIcon_.get(), &TrayIcon::windowWanted, window, [window] {
+        window->showNormal();
+        window->raise();
+        window->activateWindow();
+    });
+    connect(trayIcon_.get(), &TrayIcon::menuWanted, window, &MainWindow::popUpStartMenu);
 }
 
 void Application::wireSettings()
 {
-    SettingsPage *page = window_->settingsPage;
+    SettingsPage *page = &window_->settingsPage();
     SettingsController *controller = settingsController_.get();
     // The page shows the model; the page's edits go into the model.
     connect(&settingsModel_, &SettingsModel::changed, page, &SettingsPage::showChoices);
     connect(page, &SettingsPage::choicesEdited, controller, &SettingsController::editChoices);
-    connect(page->confirmButton, &QPushButton::clicked, controller, &SettingsController::confirmSettings);
-    connect(page, &SettingsPage::cancelPressed, controller, &SettingsController::cancelSettings);
-    connect(page->hideStatusBar, &QCheckBox::clicked, controller, &SettingsController::onStatusBarBoxClicked);
-    connect(page->transparent, &QCheckBox::clicked, controller, &SettingsController::onTransparencyBoxClicked);
-    connect(page->autoBackup, &QCheckBox::clicked, controller, &SettingsController::onBackupBoxClicked);
-    connect(page->textColour, &QComboBox::activated, controller, &SettingsController::onTextColourPicked);
-    connect(page->topPicture, &QComboBox::activated, themeChoices_.get(), &ThemeChoices::chooseTopPicture);
-    connect(page->buttonStyle, &QComboBox::activated, themeChoices_.get(), &ThemeChoices::chooseButtonStyle);
-    StartMenu *menu = window_->startMenu;
-    connect(menu->largeFont, &QAction::triggered, controller, &SettingsController::toggleLargeFont);
-    connect(menu->settings, &QAction::triggered, controller, &SettingsController::toggleSettingsPage);
-    connect(menu->appCentre, &QAction::triggered, controller,
+    connect(page, &SettingsPage::confirmRequested, controller, &SettingsController::confirmSettings);
+    connect(page, &SettingsPage::cancelRequested, controller, &SettingsController::cancelSettings);
+    connect(page, &SettingsPage::statusBarBoxClicked, controller, &SettingsController::onStatusBarBoxClicked);
+    connect(page, &SettingsPage::transparencyBoxClicked, controller, &SettingsController::onTransparencyBoxClicked);
+    connect(page, &SettingsPage::backupBoxClicked, controller, &SettingsController::onBackupBoxClicked);
+    connect(page, &SettingsPage::textColourPicked, controller, &SettingsController::onTextColourPicked);
+    connect(page, &SettingsPage::topPicturePicked, themeChoices_.get(), &ThemeChoices::chooseTopPicture);
+    connect(page, &SettingsPage::buttonStylePicked, themeChoices_.get(), &ThemeChoices::chooseButtonStyle);
+    StartMenu *menu = &window_->startMenu();
+    connect(menu, &StartMenu::largeFontToggled, controller, &SettingsController::toggleLargeFont);
+    connect(menu, &StartMenu::settingsRequested, controller, &SettingsController::toggleSettingsPage);
+    connect(menu, &StartMenu::appCentreRequested, controller,
             [controller] { controller->showSettingsPage(SettingsTab::AppCentre); });
-    connect(menu->wordCount, &QAction::triggered, controller, &SettingsController::showStatisticsFromMenu);
+    connect(menu, &StartMenu::wordCountToggled, controller, &SettingsController::showStatisticsFromMenu);
 }
 
 void Application::wireWriting()
 {
     WritingMode *writing = writing_.get();
-    connect(window_->startButton, &QPushButton::clicked, writing, [writing] { writing->startOrStopWriting(); });
-    connect(window_->titleField, &QLineEdit::returnPressed, writing, [this, writing] {
+    MainWindow *window = window_.get();
+    connect(window, &MainWindow::startWritingRequested, writing, [writing] { writing->startOrStopWriting(); });
+    connect(window, &MainWindow::titleConfirmed, writing, [window, writing] {
         writing->startOrStopWriting();
-        window_->focusEditor();
+        window->focusEditor();
     });
-    StartMenu *menu = window_->startMenu;
-    connect(menu->newTemporaryText, &QAction::triggered, writing, &WritingMode::newTemporaryText);
-    connect(menu->newDiary, &QAction::triggered, writing, &WritingMode::newDiary);
-    connect(menu->clearEditing, &QAction::triggered, writing, &WritingMode::clearEditing);
-    connect(menu->insertTime, &QAction::triggered, writing, [writing] { writing->insertTimeStamp(false); });
+    StartMenu *menu = &window->startMenu();
+    connect(menu, &StartMenu::newTemporaryTextRequested, writing, &WritingMode::newTemporaryText);
+    connect(menu, &StartMenu::newDiaryRequested, writing, &WritingMode::newDiary);
+    connect(menu, &StartMenu::clearEditingRequested, writing, &WritingMode::clearEditing);
+    connect(menu, &StartMenu::timeStampRequested, writing, [writing] { writing->insertTimeStamp(false); });
     // A diary saved on the way out gets its look and day stamp back, but the settings are not
     // confirmed at exit: edits left unconfirmed on the settings page stay unsaved.
-    connect(writing, &WritingMode::diaryEnded, settingsController_.get(), [this] {
-        if (!savingBeforeExit_)
-            settingsController_->confirmSettings();
+    SettingsController *settings = settingsController_.get();
+    connect(writing, &WritingMode::diaryEnded, settings, [settings](WritingEnd end) {
+        if (end == WritingEnd::ByWriter)
+            settings->confirmSettings();
     });
     // The background colour stays the diary's while a diary is written.
-    connect(&session_, &WritingSession::modeChanged, window_->settingsPage,
-            [page = window_->settingsPage](SessionMode mode) { page->setColourChoiceEnabled(mode != SessionMode::Diary); });
+    SettingsPage *page = &window->settingsPage();
+    connect(&session_, &WritingSession::modeChanged, page,
+            [page](SessionMode mode) { page->setColourChoiceEnabled(mode != SessionMode::Diary); });
 }
 
 void Application::wireDocuments()
 {
     DocumentFlows *documents = documents_.get();
     connect(writing_.get(), &WritingMode::saveRequested, documents, [documents] { documents->saveDocument(); });
-    connect(window_->startMenu->openFile, &QAction::triggered, documents, &DocumentFlows::openDocumentFile);
+    connect(&window_->startMenu(), &StartMenu::openFileRequested, documents, &DocumentFlows::openDocumentFile);
     connect(window_.get(), &MainWindow::filesDropped, documents, &DocumentFlows::openDroppedFiles);
 }
 
 void Application::wirePoints()
 {
-    SettingsPage *page = window_->settingsPage;
     PointsPageController *points = points_.get();
-    connect(page->refreshTasksButton, &QPushButton::clicked, points, &PointsPageController::refreshTaskBoard);
-    connect(page->titleHelpButton, &QPushButton::clicked, points, &PointsPageController::openTitleHelp);
+    connect(pointsTab_, &PointsTab::refreshRequested, points, &PointsPageController::refreshTaskBoard);
+    connect(pointsTab_, &PointsTab::titleHelpRequested, points, &PointsPageController::openTitleHelp);
     connect(settingsController_.get(), &SettingsController::settingsPageOpened, points,
             &PointsPageController::refreshTaskBoard);
 }
@@ -181,40 +196,39 @@ void Application::wirePoints()
 void Application::wireStatistics()
 {
     StatisticsController *statistics = statistics_.get();
-    connect(window_->editor, &QPlainTextEdit::textChanged, statistics, &StatisticsController::updateStatistics);
+    connect(window_.get(), &MainWindow::editorTextChanged, statistics, &StatisticsController::updateStatistics);
     // A saved document's backup is written at once, not when typing pauses.
     connect(documents_.get(), &DocumentFlows::documentWritten, statistics, &StatisticsController::writeBackupNow);
-    connect(window_->settingsPage->recoveryButton, &QPushButton::clicked, statistics,
+    connect(&window_->settingsPage(), &SettingsPage::recoveryRequested, statistics,
             &StatisticsController::openBackupFolder);
 }
 
 void Application::wireEditorKeys()
 {
+    EditorKeys *keys = &window_->editorKeys();
     SettingsController *settings = settingsController_.get();
     WritingMode *writing = writing_.get();
-    connect(editorKeys_, &EditorKeys::supportTabRequested, settings,
+    connect(keys, &EditorKeys::supportTabRequested, settings,
             [settings] { settings->showSettingsPage(SettingsTab::Support); });
-    connect(editorKeys_, &EditorKeys::largeFontToggled, settings, &SettingsController::toggleLargeFontByKey);
-    connect(editorKeys_, &EditorKeys::timeStampRequested, writing, [writing] { writing->insertTimeStamp(true); });
-    connect(editorKeys_, &EditorKeys::clearRequested, writing, &WritingMode::clearEditing);
+    connect(keys, &EditorKeys::largeFontToggled, settings, &SettingsController::toggleLargeFontByKey);
+    connect(keys, &EditorKeys::timeStampRequested, writing, [writing] { writing->insertTimeStamp(true); });
+    connect(keys, &EditorKeys::clearRequested, writing, &WritingMode::clearEditing);
     // Ctrl+S saves and writing goes on; the title label marks a text its file does not hold yet.
     DocumentFlows *documents = documents_.get();
-    connect(editorKeys_, &EditorKeys::saveRequested, documents, [documents] { documents->saveAndKeepWriting(); });
-    QTextDocument *text = window_->editor->document();
-    connect(documents, &DocumentFlows::documentSaved, text, [text] { text->setModified(false); });
-    connect(&session_, &WritingSession::modeChanged, text, [text] { text->setModified(false); });
-    connect(text, &QTextDocument::modificationChanged, window_.get(), &MainWindow::showUnsavedMark);
+    connect(keys, &EditorKeys::saveRequested, documents, [documents] { documents->saveAndKeepWriting(); });
+    connect(documents, &DocumentFlows::documentSaved, window_.get(), &MainWindow::markTextSaved);
+    connect(&session_, &WritingSession::modeChanged, window_.get(), &MainWindow::markTextSaved);
 }
 
 void Application::wireFind()
 {
-    search_ = std::make_unique<SearchWindows>(session_, *window_->editor, *window_, context_.prompter);
-    searchCommands_ = new SearchCommands(session_, context_.prompter, this);
     SearchCommands *commands = searchCommands_;
-    connect(window_->startMenu->find, &QAction::triggered, commands, &SearchCommands::openFindWindow);
-    connect(window_->startMenu->replace, &QAction::triggered, commands, &SearchCommands::openReplaceWindow);
-    connect(editorKeys_, &EditorKeys::findRequested, commands, &SearchCommands::openFindWindow);
-    connect(editorKeys_, &EditorKeys::replaceRequested, commands, &SearchCommands::openReplaceWindow);
+    StartMenu *menu = &window_->startMenu();
+    EditorKeys *keys = &window_->editorKeys();
+    connect(menu, &StartMenu::findRequested, commands, &SearchCommands::openFindWindow);
+    connect(menu, &StartMenu::replaceRequested, commands, &SearchCommands::openReplaceWindow);
+    connect(keys, &EditorKeys::findRequested, commands, &SearchCommands::openFindWindow);
+    connect(keys, &EditorKeys::replaceRequested, commands, &SearchCommands::openReplaceWindow);
     SearchWindows *windows = search_.get();
     connect(commands, &SearchCommands::findWindowWanted, windows, &SearchWindows::showFindWindow);
     connect(commands, &SearchCommands::replaceWindowWanted, windows, &SearchWindows::showReplaceWindow);
@@ -223,35 +237,26 @@ void Application::wireFind()
 
 void Application::wireAgreementAndLinks()
 {
-    agreement_ = new AgreementOpener(settings_, window_.get());
     connect(agreement_, &AgreementOpener::refused, this, &Application::requestExit);
-    showAgreementModal = [this] { return agreement_->showModal(); };
-    SettingsPage *page = window_->settingsPage;
-    connect(page->agreementButton, &QPushButton::clicked, this, [this] { agreement_->showNonModal(); });
-    for (QPushButton *link : page->linkButtons) {
-        connect(link, &QPushButton::clicked, this,
-                [this, link] { context_.urls.open(LinkAddresses::addressOf(link->objectName())); });
-    }
+    SettingsPage *page = &window_->settingsPage();
+    connect(page, &SettingsPage::agreementRequested, agreement_, [this] { agreement_->showNonModal(); });
+    connect(page, &SettingsPage::linkRequested, this,
+            [this](const QString &name) { context_.urls.open(LinkAddresses::addressOf(name)); });
 }
 
 void Application::wireAids()
 {
-    scriptConversion_ = std::make_unique<ScriptConversionController>(session_, *window_, context_.prompter);
-    aidWindows_ = new AidWindows(*pointsTotal_, context_.prompter, context_.random, *scriptConversion_, window_.get());
-    SettingsPage *page = window_->settingsPage;
-    connect(page->randomNamesButton, &QPushButton::clicked, aidWindows_, &AidWindows::openRandomNames);
-    connect(page->conversionButton, &QPushButton::clicked, aidWindows_, &AidWindows::openScriptConversion);
-    connect(window_->startMenu->conversion, &QAction::triggered, aidWindows_, &AidWindows::openScriptConversion);
+    SettingsPage *page = &window_->settingsPage();
+    connect(page, &SettingsPage::randomNamesRequested, aidWindows_, &AidWindows::openRandomNames);
+    connect(page, &SettingsPage::conversionRequested, aidWindows_, &AidWindows::openScriptConversion);
+    connect(&window_->startMenu(), &StartMenu::conversionRequested, aidWindows_, &AidWindows::openScriptConversion);
 }
 
 void Application::wireTransfer()
 {
-    const QString &exchangePath = context_.paths.exchangeFile;
-    transferWindows_ = new TransferWindows(settings_, context_.clock, session_, *window_, exchangePath, this);
-    waitingText_ = new WaitingTextWatch(session_, exchangePath, this);
     TransferWindows *windows = transferWindows_;
-    connect(window_->startMenu->transfer, &QAction::triggered, windows, [windows] { windows->openTransferWindow(); });
-    connect(window_->settingsPage->transferButton, &QPushButton::clicked, windows,
+    connect(&window_->startMenu(), &StartMenu::transferRequested, windows, [windows] { windows->openTransferWindow(); });
+    connect(&window_->settingsPage(), &SettingsPage::transferRequested, windows,
             [windows] { windows->openTransferWindow(); });
     connect(waitingText_, &WaitingTextWatch::transferWindowWanted, windows, &TransferWindows::openUnlessOpen);
     // A text taken in while the editor was locked is the text writing begins with.
@@ -261,20 +266,14 @@ void Application::wireTransfer()
 
 void Application::wireAudio()
 {
-    voiceRecorder_ = std::make_unique<VoiceRecorder>(context_.sound,
-                                                     context_.paths.programFile(VoiceRecorder::kRecordingFileName));
-    recording_ = std::make_unique<RecordingController>(context_, settings_, *voiceRecorder_, *window_->recordButton);
-    connect(window_->recordButton, &RecordButton::pressed, recording_.get(), &RecordingController::toggleRecording);
-
-    wavPlayer_ = std::make_unique<WavPlayer>(context_.sound);
-    WavPanel *panel = window_->wavPanel;
-    wavPanel_ = std::make_unique<WavPanelController>(context_, *wavPlayer_, *panel);
+    connect(&window_->recordButton(), &RecordButton::pressed, recording_.get(), &RecordingController::toggleRecording);
+    WavPanel *panel = &window_->wavPanel();
     WavPanelController *controller = wavPanel_.get();
     connect(documents_.get(), &DocumentFlows::wavOpened, controller, &WavPanelController::openWav);
     // "打开" is the open command itself, also while writing disables the menu item.
-    connect(panel->openButton, &QPushButton::clicked, documents_.get(), &DocumentFlows::openDocumentFile);
-    connect(panel->playButton, &QPushButton::clicked, controller, &WavPanelController::playOrPause);
-    connect(panel->stopButton, &QPushButton::clicked, controller, &WavPanelController::stopPlayback);
+    connect(panel, &WavPanel::openRequested, documents_.get(), &DocumentFlows::openDocumentFile);
+    connect(panel, &WavPanel::playPauseRequested, controller, &WavPanelController::playOrPause);
+    connect(panel, &WavPanel::stopRequested, controller, &WavPanelController::stopPlayback);
 }
 
 QString Application::settingsFilePath() const
@@ -294,21 +293,8 @@ void Application::startUp()
 
     // The window lays itself out for the status bar the settings file asks for.
     window_->setStatusBarShown(!SettingsModel::loadFrom(settings_, settingsModel_.choices()).hideStatusBar);
-    if (settings_.programFile().exists()) {
-        const QSize stored = MainWindowLayout::storedSize(
-            QSize(settings_.readNumber(SettingSection::software, SettingKey::width),
-                  settings_.readNumber(SettingSection::software, SettingKey::height)),
-            window_->availableArea());
-        window_->resize(window_->width(), stored.height());
-        window_->layoutWindow();
-        window_->resize(stored.width(), window_->height());
-        window_->layoutWindow();
-    } else {
-        window_->resize(window_->width(), MainWindow::kDesignedHeight);
-        window_->resize(MainWindow::kDesignedWidth, window_->height());
-        window_->layoutWindow();
+    if (!windowSize_->restore())
         settingsController_->confirmSettings();
-    }
     window_->placeInsideScreen();
     setFileAttributes(settingsFilePath(), FileAttributes::HiddenSystem);
 
@@ -316,7 +302,7 @@ void Application::startUp()
     settingsController_->restoreFromSettings();
     settingsController_->confirmSettings();
     settings_.write(SettingSection::software, SettingKey::lastStart, dayStamp(context_.clock.now().date()));
-    putTrayIcon();
+    trayIcon_->show();
     if (!settings_.readFlag(SettingSection::software, SettingKey::agreementShown) && showAgreementModal()) {
         // "拒绝" ends the program through the ordinary shut-down.
         requestExit();
@@ -325,8 +311,7 @@ void Application::startUp()
     openCommandLineFile();
     settingsHotkeyId_ = hotkeys_.registerKey(Qt::Key_F8);
     clearHotkeyId_ = hotkeys_.registerKey(Qt::Key_F12);
-    window_->tipTimer->start();
-    window_->writingTimer->start();
+    window_->startTimers();
 }
 
 void Application::tickWritingTimer()
@@ -349,9 +334,7 @@ bool Application::mayEnd()
 {
     if (finished_)
         return true;
-    savingBeforeExit_ = true;
     const bool saved = documents_->saveBeforeExit();
-    savingBeforeExit_ = false;
     // A termination request may have ended the program while the save flow asked.
     if (saved || finished_)
         return true;
@@ -376,36 +359,6 @@ void Application::openCommandLineFile()
         documents_->openCommandLineFile(*commandLinePath_);
 }
 
-void Application::putTrayIcon()
-{
-    // Without a tray host there is no icon, and nothing to report.
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
-        return;
-    const QPixmap picture = drawnPicture(32, [](QPainter &painter) {
-        painter.setBrush(QColor(0x00, 0x60, 0xC0));
-        painter.setPen(Qt::NoPen);
-        painter.drawRoundedRect(1, 1, 30, 30, 6, 6);
-        painter.setPen(Qt::white);
-        QFont font = painter.font();
-        font.setPixelSize(20);
-        font.setBold(true);
-        painter.setFont(font);
-        painter.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, QStringLiteral("P"));
-    });
-    trayIcon_ = new QSystemTrayIcon(QIcon(picture), this);
-    trayIcon_->setToolTip(QStringLiteral("Penmoor—你的原创写作助手"));
-    connect(trayIcon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger) {
-            window_->showNormal();
-            window_->raise();
-            window_->activateWindow();
-        } else if (reason == QSystemTrayIcon::Context) {
-            window_->startMenu->popup(QCursor::pos());
-        }
-    });
-    trayIcon_->show();
-}
-
 void Application::shutDown()
 {
     if (finished_)
@@ -417,11 +370,7 @@ void Application::shutDown()
     // The backup holds the text of an unsaved document; it is on disk before the process ends.
     statistics_->flushBackup();
     setFileAttributes(settingsFilePath(), FileAttributes::ReadOnlyHiddenSystem);
-    if (trayIcon_) {
-        trayIcon_->hide();
-        delete trayIcon_;
-        trayIcon_ = nullptr;
-    }
+    trayIcon_->hide();
     window_->wordCountWindow().close();
     transferWindows_->closeWindow();
     finished_ = true;

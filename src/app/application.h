@@ -14,10 +14,10 @@ struct AppContext;
 class AgreementOpener;
 class AidWindows;
 class DocumentFlows;
-class EditorKeys;
 class GlobalHotkeys;
 class MainWindow;
 class PointsPageController;
+class PointsTab;
 class RecordingController;
 class VoiceRecorder;
 class WavPanelController;
@@ -25,7 +25,6 @@ class WavPlayer;
 class PointsTotal;
 class SearchCommands;
 class SearchWindows;
-class QSystemTrayIcon;
 class ScriptConversionController;
 class SettingsController;
 class StatisticsController;
@@ -34,13 +33,16 @@ class Theme;
 class ThemeChoices;
 class TipPicker;
 class TransferWindows;
+class TrayIcon;
 class WaitingTextWatch;
+class WindowSizeMemory;
 class WordCountWindow;
 class WritingMode;
 class WritingTimeController;
 
-// The composition root: builds the models, the windows and the controllers, wires one feature
-// per function, and runs the start-up and shut-down sequences.
+// The composition root: builds the models, the windows and the controllers, all of them before
+// anything is wired; then wires one feature per function, and runs the start-up and shut-down
+// sequences.
 class Application : public QObject {
     Q_OBJECT
 public:
@@ -66,6 +68,7 @@ public:
     RecordingController &recording() { return *recording_; }
     WavPlayer &wavPlayer() { return *wavPlayer_; }
     WavPanelController &wavPanel() { return *wavPanel_; }
+    AgreementOpener &agreementOpener() { return *agreement_; }
     int settingsHotkeyId() const { return settingsHotkeyId_; }
     int clearHotkeyId() const { return clearHotkeyId_; }
 
@@ -82,8 +85,9 @@ public:
     // window when a text waits while writing.
     void tickWritingTimer();
 
-    // Shows the user agreement and waits until it closes; true when the writer refused it. Tests
-    // replace the modal window with one they answer themselves.
+    // Shows the user agreement and waits until it closes; true when the writer refused it. Programs
+    // run without a writer replace it (the agreement accepted before); tests that answer the
+    // window themselves go through the opener's modal run.
     std::function<bool()> showAgreementModal;
 
     // The shut-down has run (the program is ending).
@@ -109,7 +113,6 @@ private:
     // Whether the window may close: the save flow at exit agreed, or the program has ended anyway.
     bool mayEnd();
     void shutDown();
-    void putTrayIcon();
     QString settingsFilePath() const;
 
     AppContext &context_;
@@ -120,6 +123,9 @@ private:
     SettingsModel settingsModel_;
     std::unique_ptr<PointsTotal> pointsTotal_;
     std::unique_ptr<MainWindow> window_;
+    PointsTab *pointsTab_ = nullptr;  // placed into the window's settings page, which owns it
+    std::unique_ptr<WindowSizeMemory> windowSize_;
+    std::unique_ptr<TrayIcon> trayIcon_;
     std::unique_ptr<Theme> theme_;
     std::unique_ptr<TipPicker> tipPicker_;
     std::unique_ptr<StatusTips> tips_;
@@ -130,10 +136,8 @@ private:
     std::unique_ptr<PointsPageController> points_;
     std::unique_ptr<StatisticsController> statistics_;
     std::unique_ptr<WritingTimeController> writingTime_;
-    EditorKeys *editorKeys_ = nullptr;
     std::unique_ptr<SearchWindows> search_;
     SearchCommands *searchCommands_ = nullptr;
-    QSystemTrayIcon *trayIcon_ = nullptr;
     AgreementOpener *agreement_ = nullptr;
     std::unique_ptr<ScriptConversionController> scriptConversion_;
     AidWindows *aidWindows_ = nullptr;
@@ -146,5 +150,4 @@ private:
     int settingsHotkeyId_ = 0;  // F8; 0 when registration failed
     int clearHotkeyId_ = 0;     // F12; 0 when registration failed
     bool finished_ = false;
-    bool savingBeforeExit_ = false;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/frame_drag.h"
 #include "documents/writing_view.h"
 #include "settings/settings_view.h"
 #include "settings/tip_view.h"
@@ -8,28 +7,33 @@
 
 #include <QWidget>
 
-class DocumentFigures;
-
 #include <functional>
 #include <memory>
 #include <optional>
 
+class BorderlessFrame;
+class DocumentFigures;
+class EditorKeys;
 class Prompter;
 class RecordButton;
+class SearchEditorView;
+class SearchableEditor;
+class SettingsPage;
+class StartMenu;
 class WavPanel;
+class WordCountWindow;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
 class QTimer;
-class SettingsPage;
-class StartMenu;
-class WordCountWindow;
 
 // The borderless main window with every control of its design, and the word-count window beside
-// it. It lays itself out, shows what the controllers hand its views, and reports what happens to
-// the window itself; behaviour is wired by the application.
+// it. It lays itself out, shows what the controllers hand its views, and reports what the writer
+// asks of it in signals; its controls are its own. Its parts that speak for themselves (the start
+// menu, the settings page, the WAV panel, the record button, the editor's keys) are handed out
+// for wiring; behaviour is wired by the application.
 class MainWindow : public QWidget, public WritingView, public SettingsView, public StatisticsView, public TipView {
     Q_OBJECT
 public:
@@ -42,31 +46,17 @@ public:
     explicit MainWindow(Prompter &prompter, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    QLabel *topBand;          // 背景
-    QLabel *titleBar;         // 标题栏
-    QLabel *minimiseLabel;    // 最小化按钮1
-    QLabel *closeLabel;       // 关闭按钮
-    QLabel *startMenuButton;  // 开始按钮
-    QLabel *hintLabel;        // 章节名称提示
-    QLineEdit *titleField;    // 章节名称
-    QPushButton *startButton; // 开始书写按钮
-    RecordButton *recordButton;  // 录音按钮
-    QPlainTextEdit *editor;   // 编辑框1
-    QStatusBar *statusBar;    // 状态条1
-    QLabel *statusFields[4];
-    WavPanel *wavPanel;       // wav播放器
-    SettingsPage *settingsPage;  // 关于
-    QLabel *hotkeyReceiver;   // 标签1
-    QList<QLabel *> resizeHandles;
-    StartMenu *startMenu;
-    QTimer *tipTimer;         // 时钟1
-    QTimer *writingTimer;     // 时钟2
-
     // Asked whenever something closes the window ("×", "退出", the window manager): false keeps
     // it open. Unset, the window always closes.
     std::function<bool()> mayClose;
 
-    QLabel *handle(const QString &name) const;
+    StartMenu &startMenu() const { return *startMenu_; }
+    SettingsPage &settingsPage() const { return *settingsPage_; }
+    WavPanel &wavPanel() const { return *wavPanel_; }
+    RecordButton &recordButton() const { return *recordButton_; }
+    EditorKeys &editorKeys() const { return *editorKeys_; }
+    // The editor as find and replace see it.
+    SearchEditorView &searchableEditor() const;
     WordCountWindow &wordCountWindow() const { return *wordCount_; }
 
     // Puts every control where the window's size wants it, after raising a side below the
@@ -76,8 +66,14 @@ public:
     QSize availableArea() const;
     // "*" before the title while the text differs from what was last saved.
     void showUnsavedMark(bool unsaved);
+    // The text as it stands is what its file holds: the unsaved mark goes.
+    void markTextSaved();
     // Moves and shrinks the window into its screen's available area, and lays it out again.
     void placeInsideScreen();
+    // Starts the tip timer and the one-second writing timer.
+    void startTimers();
+    // The start menu at a place on the screen (the tray icon's menu).
+    void popUpStartMenu(QPoint globalPlace);
 
     // WritingView
     QString title() const override;
@@ -122,6 +118,11 @@ Q_SIGNALS:
     void laidOut(QSize size);
     void closing();                    // agreed to close: run the shut-down
     void filesDropped(const QStringList &paths);
+    void startWritingRequested();      // 开始书写按钮
+    void titleConfirmed();             // Enter in the title field
+    void editorTextChanged();
+    void writingTimerTicked();         // 时钟2, once a second
+    void tipTimerTicked();             // 时钟1
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -134,16 +135,33 @@ protected:
 private:
     void buildFrame();
     void buildStatusBar();
-    // Asks the window system to run its move or size loop, and gets ready to follow the pointer
-    // by hand should it not run. True when the window system took the request.
-    bool beginFrameDrag(int edges, QPoint globalPress);
 
     bool built_ = false;
     bool closing_ = false;
     bool askingToClose_ = false;
     bool statusBarHidden_ = false;
-    std::optional<FrameDrag> drag_;
-    std::optional<QPoint> titlePress_;  // the title pressed, the pointer not yet moved far enough to move
+
+    QLabel *topBand_;            // 背景
+    QLabel *titleBar_;           // 标题栏
+    QLabel *minimiseLabel_;      // 最小化按钮1
+    QLabel *closeLabel_;         // 关闭按钮
+    QLabel *startMenuButton_;    // 开始按钮
+    QLabel *hintLabel_;          // 章节名称提示
+    QLineEdit *titleField_;      // 章节名称
+    QPushButton *startButton_;   // 开始书写按钮
+    RecordButton *recordButton_; // 录音按钮
+    QPlainTextEdit *editor_;     // 编辑框1
+    QStatusBar *statusBar_;      // 状态条1
+    QLabel *statusFields_[4];    // 状态条1字段0..3
+    WavPanel *wavPanel_;         // wav播放器
+    SettingsPage *settingsPage_; // 关于
+    QLabel *hotkeyReceiver_;     // 标签1
+    StartMenu *startMenu_;       // 开始
+    QTimer *tipTimer_;           // 时钟1
+    QTimer *writingTimer_;       // 时钟2
+    BorderlessFrame *frame_ = nullptr;
+    EditorKeys *editorKeys_ = nullptr;
+    std::unique_ptr<SearchableEditor> searchableEditor_;
     std::unique_ptr<WordCountWindow> wordCount_;
     DocumentFigures *editorFigures_ = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "app/search_windows.h"
 
-#include "app/searchable_editor.h"
 #include "find/find_controller.h"
 #include "find/find_window.h"
 #include "find/replace_controller.h"
@@ -9,12 +8,12 @@
 #include <QScreen>
 #include <QWindow>
 
-SearchWindows::SearchWindows(const WritingSession &session, QPlainTextEdit &editor, QWidget &mainWindow,
+SearchWindows::SearchWindows(const WritingSession &session, SearchEditorView &editor, QWidget &mainWindow,
                              Prompter &prompter)
     : session_(session)
     , mainWindow_(mainWindow)
     , prompter_(prompter)
-    , editor_(std::make_unique<SearchableEditor>(editor))
+    , editor_(editor)
 {
 }
 
@@ -49,7 +48,7 @@ void SearchWindows::showFindWindow()
 {
     if (!findWindow_) {
         findWindow_ = std::make_unique<FindWindow>();
-        findController_ = std::make_unique<FindController>(session_, *editor_, *findWindow_, memory_, prompter_);
+        findController_ = std::make_unique<FindController>(session_, editor_, *findWindow_, memory_, prompter_);
         connect(findWindow_.get(), &FindWindow::findNextRequested, findController_.get(), &FindController::findNext);
         connect(findWindow_.get(), &FindWindow::cancelRequested, findController_.get(), &FindController::cancel);
         placeAboveMainWindow(*findWindow_);
@@ -66,7 +65,7 @@ void SearchWindows::showReplaceWindow()
     if (!replaceWindow_) {
         replaceWindow_ = new ReplaceWindow();
         // The controller goes with its window.
-        auto *controller = new ReplaceController(session_, *editor_, *replaceWindow_, memory_, prompter_, replaceWindow_);
+        auto *controller = new ReplaceController(session_, editor_, *replaceWindow_, memory_, prompter_, replaceWindow_);
         connect(replaceWindow_, &ReplaceWindow::findNextRequested, controller, &ReplaceController::findNext);
         connect(replaceWindow_, &ReplaceWindow::replaceRequested, controller, &ReplaceController::replaceSelection);
         connect(replaceWindow_, &ReplaceWindow::replaceAllRequested, controller, &ReplaceController::replaceAll);

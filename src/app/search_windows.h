@@ -10,19 +10,18 @@
 class FindController;
 class FindWindow;
 class Prompter;
-class QPlainTextEdit;
 class QWidget;
 class ReplaceWindow;
-class SearchableEditor;
+class SearchEditorView;
 class WritingSession;
 
 // The find window, made on first use and kept, and the replace window, made on each opening, with
-// their controllers over the main window's editor. They stay above the main window without being
-// its children, so the main window's controls keep names of their own.
+// their controllers over the main window's editor as find and replace see it. They stay above
+// the main window without being its children, so the main window's controls keep names of their own.
 class SearchWindows : public QObject {
     Q_OBJECT
 public:
-    SearchWindows(const WritingSession &session, QPlainTextEdit &editor, QWidget &mainWindow, Prompter &prompter);
+    SearchWindows(const WritingSession &session, SearchEditorView &editor, QWidget &mainWindow, Prompter &prompter);
     ~SearchWindows() override;
 
     // Shows the find window, with the last search text when it was hidden.
@@ -44,7 +43,7 @@ private:
     QWidget &mainWindow_;
     Prompter &prompter_;
     SearchMemory memory_;
-    std::unique_ptr<SearchableEditor> editor_;
+    SearchEditorView &editor_;
     std::unique_ptr<FindWindow> findWindow_;
     std::unique_ptr<FindController> findController_;
     QPointer<ReplaceWindow> replaceWindow_;

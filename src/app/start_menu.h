@@ -5,23 +5,36 @@
 class QAction;
 
 // The start menu (开始): pops up from the start button and the tray icon, never as a menu bar.
+// It reports the item the writer chose; the two check items show what they are told.
 class StartMenu : public QMenu {
     Q_OBJECT
 public:
     explicit StartMenu(QWidget *parent = nullptr);
 
-    QAction *openFile;         // 打开文件
-    QAction *newTemporaryText; // 新建临时文本
-    QAction *newDiary;         // 新建日记
-    QAction *insertTime;       // 编辑 ▸ 插入 ▸ 添加时间
-    QAction *find;             // 编辑 ▸ 查找文本
-    QAction *replace;          // 编辑 ▸ 替换文本
-    QAction *largeFont;        // 编辑 ▸ 大字号模式 (check item)
-    QAction *conversion;       // 编辑 ▸ 简体繁体转换
-    QAction *wordCount;        // 字数统计 (check item)
-    QAction *appCentre;        // 应用中心
-    QAction *transfer;         // P穿越
-    QAction *clearEditing;     // 清空正在编辑
-    QAction *settings;         // 设置
-    QAction *exit;             // 退出
+    void setLargeFontChecked(bool checked);
+    void setWordCountChecked(bool checked);
+    // While writing, a diary cannot be begun nor a file opened from here.
+    void setWritingControls(bool writing);
+
+Q_SIGNALS:
+    void openFileRequested();          // 打开文件
+    void newTemporaryTextRequested();  // 新建临时文本
+    void newDiaryRequested();          // 新建日记
+    void timeStampRequested();         // 编辑 ▸ 插入 ▸ 添加时间
+    void findRequested();              // 编辑 ▸ 查找文本
+    void replaceRequested();           // 编辑 ▸ 替换文本
+    void largeFontToggled();           // 编辑 ▸ 大字号模式
+    void conversionRequested();        // 编辑 ▸ 简体繁体转换
+    void wordCountToggled(bool shown);  // 字数统计, with the check it shows now
+    void appCentreRequested();         // 应用中心
+    void transferRequested();          // P穿越
+    void clearEditingRequested();      // 清空正在编辑
+    void settingsRequested();          // 设置
+    void exitRequested();              // 退出
+
+private:
+    QAction *openFile_;
+    QAction *newDiary_;
+    QAction *largeFont_;
+    QAction *wordCount_;
 };

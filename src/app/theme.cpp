@@ -1,10 +1,8 @@
 #include "app/theme.h"
 
-#include "app/main_window.h"
 #include "platform/colour_value.h"
 #include "settings/button_styles.h"
 #include "settings/colour_contrast.h"
-#include "settings/settings_page.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -21,10 +19,28 @@ QString cssColour(quint32 value)
     return colourFromValue(value).name();
 }
 
+// A control of the window the theme paints; the window builds them all before its theme.
+template <typename T>
+T *part(QWidget &window, const QString &name)
+{
+    T *found = window.findChild<T *>(name);
+    Q_ASSERT_X(found, "Theme", "a painted control is missing");
+    return found;
+}
+
 }  // namespace
 
-Theme::Theme(MainWindow &window)
+Theme::Theme(QWidget &window)
     : window_(window)
+    , editor_(part<QPlainTextEdit>(window, QStringLiteral("编辑框1")))
+    , hintLabel_(part<QLabel>(window, QStringLiteral("章节名称提示")))
+    , minimiseLabel_(part<QLabel>(window, QStringLiteral("最小化按钮1")))
+    , closeLabel_(part<QLabel>(window, QStringLiteral("关闭按钮")))
+    , titleBar_(part<QLabel>(window, QStringLiteral("标题栏")))
+    , topBand_(part<QLabel>(window, QStringLiteral("背景")))
+    , titleField_(part<QLineEdit>(window, QStringLiteral("章节名称")))
+    , startButton_(part<QPushButton>(window, QStringLiteral("开始书写按钮")))
+    , settingsPage_(part<QWidget>(window, QStringLiteral("关于")))
 {
 }
 
@@ -39,18 +55,18 @@ void Theme::setEditorColours(quint32 background, quint32 text)
 {
     editorBackground_ = background;
     editorText_ = text;
-    QPalette palette = window_.editor->palette();
+    QPalette palette = editor_->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::Base, colourFromValue(background));
         palette.setColor(group, QPalette::Text, colourFromValue(text));
     }
-    window_.editor->setPalette(palette);
+    editor_->setPalette(palette);
 }
 
 void Theme::setFrameTextColour(quint32 colour)
 {
     frameText_ = colour;
-    for (QLabel *label : {window_.hintLabel, window_.minimiseLabel, window_.closeLabel, window_.titleBar}) {
+    for (QLabel *label : {hintLabel_, minimiseLabel_, closeLabel_, titleBar_}) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, colourFromValue(colour));
         label->setPalette(palette);
@@ -65,7 +81,7 @@ void Theme::paintBackground(quint32 colour, int buttonStyle)
     // from the editor behind it. Its text stays readable whatever the writer chose, so the page
     // that puts a colour right is never the one that vanishes.
     const quint32 pageText = tooLowContrast(settingsText_, colour) ? readableTextColour(colour) : settingsText_;
-    window_.settingsPage->setStyleSheet(
+    settingsPage_->setStyleSheet(
         QStringLiteral("QGroupBox#关于 { background: %1; color: %2; border: 1px solid #909090; padding-top: 28px; }"
                        "QGroupBox#关于::title { subcontrol-position: top left; left: 8px; top: 4px; }"
                        "QGroupBox#关于 QLabel, QGroupBox#关于 QGroupBox { color: %2; background: transparent; }"
@@ -83,7 +99,7 @@ void Theme::paintBackground(quint32 colour, int buttonStyle)
     // The style draws a check box's tick in the text colour on the base colour, and its frame a
     // shade darker than the window colour: the tick follows the page, and the grey frame shows an
     // empty box on a dark page as on a light one.
-    for (QCheckBox *box : window_.settingsPage->findChildren<QCheckBox *>()) {
+    for (QCheckBox *box : settingsPage_->findChildren<QCheckBox *>()) {
         QPalette palette = box->palette();
         palette.setColor(QPalette::Window, QColor(0xB0, 0xB0, 0xB0));
         palette.setColor(QPalette::Base, colourFromValue(colour));
@@ -109,12 +125,12 @@ void Theme::paintTopPicture(int item)
     static const char *const pictures[] = {"sky_light", "wine_memory", "blue_storm",
                                            "three_yellow", "bright_moon", "dream_forest"};
     if (item == 0) {
-        window_.topBand->hide();
+        topBand_->hide();
         return;
     }
-    window_.topBand->setPixmap(QPixmap(QStringLiteral(":/pictures/%1.jpg").arg(QLatin1String(pictures[item - 1]))));
-    window_.topBand->show();
-    window_.topBand->lower();
+    topBand_->setPixmap(QPixmap(QStringLiteral(":/pictures/%1.jpg").arg(QLatin1String(pictures[item - 1]))));
+    topBand_->show();
+    topBand_->lower();
 }
 
 void Theme::paintButtonStyle(int item)
@@ -123,9 +139,9 @@ void Theme::paintButtonStyle(int item)
     if (!style)
         return;
     shownButtonStyle_ = item;
-    window_.titleField->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid #808080; }")
+    titleField_->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid #808080; }")
                                           .arg(cssColour(style->titleBackground), cssColour(style->titleText)));
-    window_.startButton->setStyleSheet(
+    startButton_->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: %4; border: none; }"
                        "QPushButton:hover { background: %2; }"
                        "QPushButton:focus { background: %3; }")
@@ -142,7 +158,7 @@ void Theme::paintDiaryColours(quint32 background, quint32 text)
 void Theme::paintEditorAndHintText(quint32 text)
 {
     setEditorColours(editorBackground_, text);
-    QPalette palette = window_.hintLabel->palette();
+    QPalette palette = hintLabel_->palette();
     palette.setColor(QPalette::WindowText, colourFromValue(text));
-    window_.hintLabel->setPalette(palette);
+    hintLabel_->setPalette(palette);
 }

@@ -2,14 +2,19 @@
 
 #include "settings/theme_view.h"
 
-class MainWindow;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
 
 // Puts the chosen colours on the main window: background targets (window, editor, the settings
 // tabs, the confirm button), text targets (editor text, the frame labels, the settings tabs, the
-// confirm button) and the button-and-title style of the title field and the start button.
+// confirm button) and the button-and-title style of the title field and the start button. It finds
+// the controls it paints by their objectName in the window it is given.
 class Theme : public ThemeView {
 public:
-    explicit Theme(MainWindow &window);
+    explicit Theme(QWidget &window);
 
     void paintBackground(quint32 colour, int buttonStyle) override;
     void paintTextColour(quint32 text, quint32 background, int buttonStyle) override;
@@ -28,7 +33,16 @@ private:
     void setEditorColours(quint32 background, quint32 text);
     void setFrameTextColour(quint32 colour);
 
-    MainWindow &window_;
+    QWidget &window_;
+    QPlainTextEdit *editor_;    // 编辑框1
+    QLabel *hintLabel_;         // 章节名称提示
+    QLabel *minimiseLabel_;     // 最小化按钮1
+    QLabel *closeLabel_;        // 关闭按钮
+    QLabel *titleBar_;          // 标题栏
+    QLabel *topBand_;           // 背景
+    QLineEdit *titleField_;     // 章节名称
+    QPushButton *startButton_;  // 开始书写按钮
+    QWidget *settingsPage_;     // 关于
     quint32 editorBackground_ = 0;
     quint32 editorText_ = 0xFFFFFF;
     quint32 frameText_ = 0xFFFFFF;

@@ -31,12 +31,15 @@ WavPanel::WavPanel(QWidget *parent)
     light.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
     light.setColor(QPalette::WindowText, Qt::black);
     setPalette(light);
-    fileName = new QLabel(QStringLiteral("wav文件未打开"), this);
-    fileName->setObjectName(QStringLiteral("wav地址"));
-    fileName->setAttribute(Qt::WA_TranslucentBackground);
-    openButton = panelButton(QStringLiteral("打开"), QStringLiteral("音乐相关1"), this);
-    playButton = panelButton(QStringLiteral("播放/暂停"), QStringLiteral("音乐相关2"), this);
-    stopButton = panelButton(QStringLiteral("停止播放"), QStringLiteral("音乐相关3"), this);
+    fileName_ = new QLabel(QStringLiteral("wav文件未打开"), this);
+    fileName_->setObjectName(QStringLiteral("wav地址"));
+    fileName_->setAttribute(Qt::WA_TranslucentBackground);
+    openButton_ = panelButton(QStringLiteral("打开"), QStringLiteral("音乐相关1"), this);
+    playButton_ = panelButton(QStringLiteral("播放/暂停"), QStringLiteral("音乐相关2"), this);
+    stopButton_ = panelButton(QStringLiteral("停止播放"), QStringLiteral("音乐相关3"), this);
+    connect(openButton_, &QPushButton::clicked, this, &WavPanel::openRequested);
+    connect(playButton_, &QPushButton::clicked, this, &WavPanel::playPauseRequested);
+    connect(stopButton_, &QPushButton::clicked, this, &WavPanel::stopRequested);
     placeControls();
     hide();
 }
@@ -50,8 +53,8 @@ void WavPanel::showPanel(bool shown)
 
 void WavPanel::showFileName(const QString &name)
 {
-    fileName->setText(name);
-    fileName->setToolTip(name);
+    fileName_->setText(name);
+    fileName_->setToolTip(name);
 }
 
 void WavPanel::resizeEvent(QResizeEvent *event)
@@ -64,8 +67,8 @@ void WavPanel::placeControls()
 {
     // The buttons keep their designed distance from the right edge; the name takes what is left.
     const int shift = width() - kDesignedSize.width();
-    fileName->setGeometry(10, 24, std::max(0, 196 + shift), 24);
-    openButton->setGeometry(212 + shift, 24, 72, 26);
-    playButton->setGeometry(290 + shift, 24, 84, 26);
-    stopButton->setGeometry(380 + shift, 24, 80, 26);
+    fileName_->setGeometry(10, 24, std::max(0, 196 + shift), 24);
+    openButton_->setGeometry(212 + shift, 24, 72, 26);
+    playButton_->setGeometry(290 + shift, 24, 84, 26);
+    stopButton_->setGeometry(380 + shift, 24, 80, 26);
 }

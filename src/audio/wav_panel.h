@@ -9,7 +9,7 @@ class QLabel;
 class QPushButton;
 
 // wav播放器: the playback panel at the bottom right of the main window, hidden until a WAV file
-// is opened. It holds the file's name and the three buttons; what they do is wired outside.
+// is opened. It shows the file's name and reports which of its three buttons was pressed.
 // Narrower than designed, the buttons keep their size at the right and the name gives way.
 class WavPanel : public QGroupBox, public WavPanelView {
     Q_OBJECT
@@ -18,17 +18,22 @@ public:
 
     explicit WavPanel(QWidget *parent = nullptr);
 
-    QLabel *fileName;           // wav地址
-    QPushButton *openButton;    // 音乐相关1 "打开"
-    QPushButton *playButton;    // 音乐相关2 "播放/暂停"
-    QPushButton *stopButton;    // 音乐相关3 "停止播放"
-
     void showPanel(bool shown) override;
     void showFileName(const QString &name) override;
+
+Q_SIGNALS:
+    void openRequested();       // 音乐相关1 "打开"
+    void playPauseRequested();  // 音乐相关2 "播放/暂停"
+    void stopRequested();       // 音乐相关3 "停止播放"
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void placeControls();
+
+    QLabel *fileName_;           // wav地址
+    QPushButton *openButton_;    // 音乐相关1
+    QPushButton *playButton_;    // 音乐相关2
+    QPushButton *stopButton_;    // 音乐相关3
 };

@@ -148,20 +148,20 @@ std::optional<QString> DocumentFlows::chooseSavePath()
     return context_.prompter.chooseSaveFile(request);
 }
 
-DocumentFlows::SaveOutcome DocumentFlows::saveDocument()
+DocumentFlows::SaveOutcome DocumentFlows::saveDocument(WritingEnd end)
 {
     if (session_.openedFilePath().isEmpty()) {
         const std::optional<QString> path = chooseSavePath();
-        return path ? writeAndEnd(*path) : SaveOutcome::Cancelled;
+        return path ? writeAndEnd(*path, end) : SaveOutcome::Cancelled;
     }
     switch (context_.prompter.ask(kCaption, kOverwriteQuestion, PromptButtons::YesNoCancel)) {
     case PromptAnswer::Yes:
         if (!mayOverwrite(session_.openedFilePath()))
             return SaveOutcome::Cancelled;
-        return writeAndEnd(session_.openedFilePath());
+        return writeAndEnd(session_.openedFilePath(), end);
     case PromptAnswer::No: {
         const std::optional<QString> path = chooseSavePath();
-        return path && mayOverwrite(*path) ? writeAndEnd(*path) : SaveOutcome::Cancelled;
+        return path && mayOverwrite(*path) ? writeAndEnd(*path, end) : SaveOutcome::Cancelled;
     }
     default:
         return SaveOutcome::Cancelled;
@@ -180,13 +180,13 @@ bool DocumentFlows::mayOverwrite(const QString &path)
         || context_.prompter.ask(kCaption, inexactOverwriteQuestion(path), PromptButtons::OkCancel) == PromptAnswer::Ok;
 }
 
-DocumentFlows::SaveOutcome DocumentFlows::writeAndEnd(const QString &path)
+DocumentFlows::SaveOutcome DocumentFlows::writeAndEnd(const QString &path, WritingEnd end)
 {
     // A failed write keeps writing mode: ending it would throw the text away.
     const SaveOutcome outcome = writeFile(path);
     if (outcome != SaveOutcome::Saved)
         return outcome;
-    writing_.endWriting();
+    writing_.endWriting(end);
     return SaveOutcome::Saved;
 }
 
@@ -572,7 +572,7 @@ bool DocumentFlows::saveBeforeExit()
     // A write that failed was reported, and the text is still here: the writer gets the save
     // flow again, to choose another place or to go back to the text.
     for (;;) {
-        switch (saveDocument()) {
+        switch (saveDocument(WritingEnd::AtExit)) {
         case SaveOutcome::Saved:
             return true;
         case SaveOutcome::Cancelled:

@@ -2,6 +2,7 @@
 
 #include "documents/document_file.h"
 #include "documents/document_format.h"
+#include "documents/writing_mode.h"
 
 #include <QObject>
 #include <QString>
@@ -49,8 +50,8 @@ public:
 
     // The save flow: a new document goes to the save dialog, an opened one asks whether to
     // overwrite it. Saved: the text was written and writing mode ended. Failed: the write was
-    // refused and reported; writing mode goes on with the text.
-    SaveOutcome saveDocument();
+    // refused and reported; writing mode goes on with the text. end: why writing ends once saved.
+    SaveOutcome saveDocument(WritingEnd end = WritingEnd::ByWriter);
     // Ctrl+S: writes the text to its file (the save dialog for a new document) and writing goes
     // on; the file written becomes the document's, so the next save writes it again. Cancelled
     // when nothing is being written.
@@ -113,7 +114,7 @@ private:
     // False when path is the opened file, whose text lost bytes on opening, and the writer
     // declines to overwrite it.
     bool mayOverwrite(const QString &path);
-    SaveOutcome writeAndEnd(const QString &path);
+    SaveOutcome writeAndEnd(const QString &path, WritingEnd end);
     // What a written file is to the session afterwards: still another file, or its document
     // from now on (the opened file overwritten, or the place writing goes on with).
     enum class WrittenFile { Elsewhere, SessionDocument };

@@ -135,7 +135,7 @@ void WritingMode::clearEditing()
     endWriting();
 }
 
-void WritingMode::endWriting()
+void WritingMode::endWriting(WritingEnd end)
 {
     const bool diary = session_.isDiary();
     // The farewell line is not the writer's text: the backup keeps the last one.
@@ -148,7 +148,7 @@ void WritingMode::endWriting()
     session_.setMode(SessionMode::Idle);
     if (diary) {
         restoreAfterDiary();
-        Q_EMIT diaryEnded();
+        Q_EMIT diaryEnded(end);
     }
 }
 

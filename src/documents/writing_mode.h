@@ -12,6 +12,11 @@ class ThemeView;
 class TipView;
 class WritingView;
 
+// Why writing ends: the writer ended it (a save, clearing, a new document), or it ends because
+// the program is closing. A diary that ends with the program gets its look back, but the
+// settings page's unconfirmed edits are not confirmed with it.
+enum class WritingEnd { ByWriter, AtExit };
+
 // A period of writing: begins with a title (typed, generated, a diary's, or an opened file's)
 // and ends with the save flow or the clear command. The session holds the mode; the view's
 // writing controls always follow it.
@@ -35,7 +40,7 @@ public:
     void newTemporaryText();
     void newDiary();
     void clearEditing();
-    void endWriting();
+    void endWriting(WritingEnd end = WritingEnd::ByWriter);
     // The diary's normal look back, its day stamp written; no confirm (the shut-down uses this).
     void restoreAfterDiary();
     // Puts the time stamp in before the selection (which stays); with moveCaret the caret ends
@@ -51,8 +56,9 @@ public:
 Q_SIGNALS:
     // The writer asked to save what is written (the start button while writing).
     void saveRequested();
-    // A diary ended with the end of writing: the settings are confirmed again.
-    void diaryEnded();
+    // A diary ended with the end of writing: the settings are confirmed again, unless the
+    // program is ending.
+    void diaryEnded(WritingEnd end);
 
 private:
     AppContext &context_;

@@ -70,7 +70,7 @@ void clickOnceShown(const char *name)
 
 TEST_F(AgreementWindowTest, ShowsTheTextAndTwoButtonsAtTheirSizes)
 {
-    AgreementWindow window(settings());
+    AgreementWindow window;
     window.show();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("许可协议"));
     EXPECT_EQ(window.size(), QSize(588, 377));
@@ -97,7 +97,7 @@ TEST_F(AgreementWindowTest, ShowsTheTextAndTwoButtonsAtTheirSizes)
 
 TEST_F(AgreementWindowTest, TheTextCanBeSelectedButNotChanged)
 {
-    AgreementWindow window(settings());
+    AgreementWindow window;
     window.show();
     auto *edit = control<QPlainTextEdit>(window, "编辑框2");
     ASSERT_NE(edit, nullptr);
@@ -117,21 +117,36 @@ TEST_F(AgreementWindowTest, TheTextCanBeSelectedButNotChanged)
     EXPECT_EQ(edit->toPlainText(), before);
 }
 
-TEST_F(AgreementWindowTest, CreatingItRecordsTheAgreementBeforeItIsShown)
+TEST_F(AgreementWindowTest, OpeningItRecordsTheAgreementBeforeItIsShown)
 {
     ASSERT_FALSE(fileRecordsTheAgreement());
-    AgreementWindow window(settings());
-    EXPECT_FALSE(window.isVisible());
-    EXPECT_TRUE(fileRecordsTheAgreement());
+    {
+        // The window alone records nothing: the opener does, as it opens one.
+        AgreementWindow window;
+        EXPECT_FALSE(fileRecordsTheAgreement());
+    }
+    QWidget owner;
+    AgreementOpener opener(settings(), &owner);
+    bool shownWhenRun = true;
+    bool recordedWhenRun = false;
+    opener.setModalRun([&](AgreementWindow &window) {
+        shownWhenRun = window.isVisible();
+        recordedWhenRun = fileRecordsTheAgreement();
+        return int(QDialog::Accepted);
+    });
+    EXPECT_FALSE(opener.showModal());
+    EXPECT_FALSE(shownWhenRun);
+    EXPECT_TRUE(recordedWhenRun);
     EXPECT_TRUE(settings().readFlag(SettingSection::software, SettingKey::agreementShown));
 }
 
 TEST_F(AgreementWindowTest, AcceptingClosesTheWindowWithoutRefusing)
 {
-    AgreementWindow window(settings());
+    QWidget owner;
+    AgreementOpener opener(settings(), &owner);
+    AgreementWindow &window = *opener.showNonModal();
     QSignalSpy refused(&window, &AgreementWindow::refused);
-    window.show();
-    QTest::mouseClick(window.acceptButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "保存设置"), Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_EQ(refused.count(), 0);
@@ -140,7 +155,7 @@ TEST_F(AgreementWindowTest, AcceptingClosesTheWindowWithoutRefusing)
 
 TEST_F(AgreementWindowTest, ClosingTheFrameIsLikeAccepting)
 {
-    AgreementWindow window(settings());
+    AgreementWindow window;
     QSignalSpy refused(&window, &AgreementWindow::refused);
     window.show();
     EXPECT_TRUE(window.close());
@@ -151,10 +166,11 @@ TEST_F(AgreementWindowTest, ClosingTheFrameIsLikeAccepting)
 
 TEST_F(AgreementWindowTest, RefusingReportsItOnceAndTheAgreementStaysRecorded)
 {
-    AgreementWindow window(settings());
+    QWidget owner;
+    AgreementOpener opener(settings(), &owner);
+    AgreementWindow &window = *opener.showNonModal();
     QSignalSpy refused(&window, &AgreementWindow::refused);
-    window.show();
-    QTest::mouseClick(window.refuseButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "保存设置1"), Qt::LeftButton);
     EXPECT_EQ(refused.count(), 1);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.result(), AgreementWindow::kRefusedResult);
@@ -211,13 +227,13 @@ TEST_F(AgreementWindowTest, ANonModalWindowGoesAwayWhenClosedAndTheNextRequestOp
     QSignalSpy refused(&opener, &AgreementOpener::refused);
     QPointer<AgreementWindow> first = opener.showNonModal();
     ASSERT_NE(first, nullptr);
-    QTest::mouseClick(first->acceptButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*first, "保存设置"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
     EXPECT_EQ(opener.openWindow(), nullptr);
 
     AgreementWindow *second = opener.showNonModal();
     ASSERT_NE(second, nullptr);
-    QTest::mouseClick(second->refuseButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*second, "保存设置1"), Qt::LeftButton);
     EXPECT_EQ(refused.count(), 1);
 }

@@ -1,4 +1,5 @@
 #include "aids/link_addresses.h"
+#include "settings/colour_picker.h"
 #include "settings/settings_page.h"
 #include "support/scripted_prompter.h"
 
@@ -59,12 +60,24 @@ TEST(LinkAddresses, CoverExactlyTheLinkControlsOfTheSettingsPage)
 {
     ScriptedPrompter prompter;
     SettingsPage page(prompter);
-    ASSERT_FALSE(page.linkButtons.isEmpty());
+    // The page's link buttons are those that ask for a link when pressed, by their objectName.
+    QStringList asked;
+    QObject::connect(&page, &SettingsPage::linkRequested, [&asked](const QString &name) { asked << name; });
     QSet<QString> onPage;
-    for (QPushButton *button : page.linkButtons) {
+    for (QPushButton *button : page.findChildren<QPushButton *>()) {
+        // The colour button opens the colour dialog: no link.
+        if (qobject_cast<ColourPicker *>(button))
+            continue;
+        const qsizetype before = asked.size();
+        button->click();
+        if (asked.size() == before)
+            continue;
+        ASSERT_EQ(asked.size(), before + 1) << button->objectName().toStdString();
+        EXPECT_EQ(asked.last(), button->objectName());
         onPage.insert(button->objectName());
         EXPECT_FALSE(LinkAddresses::addressOf(button->objectName()).isEmpty()) << button->objectName().toStdString();
     }
+    ASSERT_FALSE(onPage.isEmpty());
     QSet<QString> known;
     for (const LinkAddresses::Link &link : LinkAddresses::all())
         known.insert(link.control);

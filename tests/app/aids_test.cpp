@@ -4,6 +4,7 @@
 #include "app/app_harness.h"
 #include "app/start_menu.h"
 #include "settings/settings_page.h"
+#include "support/main_window_controls.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -21,15 +22,15 @@ TEST(AidsInTheProgram, TheAppCentreButtonOpensTheNameWindowWithNames)
     TestContext ctx;
     AppHarness run(ctx);
     run.start();
-    SettingsPage *page = run.window().settingsPage;
-    EXPECT_EQ(page->randomNamesButton->text(), u"随机取名");
-    QTest::mouseClick(page->randomNamesButton, Qt::LeftButton);
+    SettingsPageControls page = settingsControls(run.window());
+    EXPECT_EQ(page.randomNamesButton->text(), u"随机取名");
+    QTest::mouseClick(page.randomNamesButton, Qt::LeftButton);
     RandomNamesWindow *window = run.app->aidWindows().randomNamesWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_NE(window->personNameBox->text(), RandomNamesWindow::kNoNameYet);
     EXPECT_NE(window->placeNameBox->text(), RandomNamesWindow::kNoNameYet);
-    QTest::mouseClick(page->randomNamesButton, Qt::LeftButton);
+    QTest::mouseClick(page.randomNamesButton, Qt::LeftButton);
     EXPECT_EQ(run.window().findChildren<RandomNamesWindow *>().size(), 1);
 }
 
@@ -39,28 +40,28 @@ TEST(AidsInTheProgram, TheButtonAndTheMenuItemOpenOneConversionWindowThatConvert
     AppHarness run(ctx);
     run.start();
     MainWindow &w = run.window();
-    EXPECT_EQ(w.settingsPage->conversionButton->text(), u"繁简转换");
-    QTest::mouseClick(w.settingsPage->conversionButton, Qt::LeftButton);
+    EXPECT_EQ(settingsControls(w).conversionButton->text(), u"繁简转换");
+    QTest::mouseClick(settingsControls(w).conversionButton, Qt::LeftButton);
     ScriptConversionWindow *window = run.app->aidWindows().scriptConversionWindow();
     ASSERT_NE(window, nullptr);
-    w.startMenu->conversion->trigger();
+    menuItem(w, QStringLiteral("简体繁体转换"))->trigger();
     EXPECT_EQ(run.app->aidWindows().scriptConversionWindow(), window);
     EXPECT_EQ(w.findChildren<ScriptConversionWindow *>().size(), 1);
 
     // Before writing the editor is locked: nothing changes.
-    const QString welcome = w.editor->toPlainText();
+    const QString welcome = ui(w).editor->toPlainText();
     ctx.prompter().clear();
     QTest::mouseClick(window->toTraditionalButton, Qt::LeftButton);
     EXPECT_EQ(ctx.prompter().texts(), QStringList{QStringLiteral("可能还没有开始书写呢")});
-    EXPECT_EQ(w.editor->toPlainText(), welcome);
+    EXPECT_EQ(ui(w).editor->toPlainText(), welcome);
 
-    QTest::mouseClick(w.startButton, Qt::LeftButton);
-    w.editor->moveCursor(QTextCursor::End);
-    typeText(w.editor, QStringLiteral("头发“长”了，皇后说。"));
+    QTest::mouseClick(ui(w).startButton, Qt::LeftButton);
+    ui(w).editor->moveCursor(QTextCursor::End);
+    typeText(ui(w).editor, QStringLiteral("头发“长”了，皇后说。"));
     ctx.prompter().clear();
     QTest::mouseClick(window->toTraditionalButton, Qt::LeftButton);
-    EXPECT_TRUE(w.editor->toPlainText().endsWith(QStringLiteral("頭發『長』了，皇後說。")));
+    EXPECT_TRUE(ui(w).editor->toPlainText().endsWith(QStringLiteral("頭發『長』了，皇後說。")));
     EXPECT_EQ(ctx.prompter().texts(), QStringList{QStringLiteral("完成")});
     QTest::mouseClick(window->toSimplifiedButton, Qt::LeftButton);
-    EXPECT_TRUE(w.editor->toPlainText().endsWith(QStringLiteral("头发“长”了，皇后说。")));
+    EXPECT_TRUE(ui(w).editor->toPlainText().endsWith(QStringLiteral("头发“长”了，皇后说。")));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "aids/agreement_opener.h"
 #include "aids/agreement_window.h"
 #include "app/application.h"
 #include "app/main_window.h"
@@ -10,6 +11,7 @@
 #include "points/points_total.h"
 #include "settings/settings_controller.h"
 #include "statistics/word_count_window.h"
+#include "support/main_window_controls.h"
 #include "support/test_context.h"
 
 #include <QLabel>
@@ -58,13 +60,13 @@ public:
         , openedUrls(ctx.urls().opened)
     {
         QObject::connect(app.get(), &Application::finished, [this](int code) { exitCode = code; });
-        // The agreement is the real window, answered here instead of in a modal loop.
-        app->showAgreementModal = [this] {
-            agreementEditorText = app->window().editor->toPlainText();
-            AgreementWindow window(app->settings());
+        // The agreement is the real window, opened by the real opener, answered here instead of
+        // in a modal loop.
+        app->agreementOpener().setModalRun([this](AgreementWindow &) {
+            agreementEditorText = ui(app->window()).editor->toPlainText();
             ++agreementsShown;
-            return refuseAgreement;
-        };
+            return refuseAgreement ? AgreementWindow::kRefusedResult : int(QDialog::Accepted);
+        });
     }
 
     void start()

@@ -8,6 +8,7 @@
 #include "statistics/statistics_controller.h"
 #include "documents/writing_mode.h"
 #include "platform/termination_signals.h"
+#include "support/main_window_controls.h"
 
 #include <QAction>
 #include <QDir>
@@ -57,24 +58,24 @@ public:
 
     MainWindow &w() { return harness.window(); }
     ScriptedPrompter &prompter() { return ctx.prompter(); }
-    QString editorText() { return w().editor->toPlainText(); }
+    QString editorText() { return ui(w()).editor->toPlainText(); }
 
     // Writing mode as every control shows it.
     bool writing()
     {
-        const bool on = !w().titleField->isEnabled();
-        EXPECT_EQ(w().editor->isEnabled(), on);
-        EXPECT_EQ(w().startMenu->openFile->isEnabled(), !on);
-        EXPECT_EQ(w().startMenu->newDiary->isEnabled(), !on);
-        EXPECT_EQ(w().startButton->text(), on ? QStringLiteral("立刻保存") : QStringLiteral("开始书写"));
+        const bool on = !ui(w()).titleField->isEnabled();
+        EXPECT_EQ(ui(w()).editor->isEnabled(), on);
+        EXPECT_EQ(menuItem(w(), QStringLiteral("打开文件"))->isEnabled(), !on);
+        EXPECT_EQ(menuItem(w(), QStringLiteral("新建日记"))->isEnabled(), !on);
+        EXPECT_EQ(ui(w()).startButton->text(), on ? QStringLiteral("立刻保存") : QStringLiteral("开始书写"));
         return on;
     }
     void type(const QString &text)
     {
-        w().editor->moveCursor(QTextCursor::End);
-        typeText(w().editor, text);
+        ui(w()).editor->moveCursor(QTextCursor::End);
+        typeText(ui(w()).editor, text);
     }
-    void clickStart() { QTest::mouseClick(w().startButton, Qt::LeftButton); }
+    void clickStart() { QTest::mouseClick(ui(w()).startButton, Qt::LeftButton); }
     // Drops the files on the main window as the desktop does: one event with every path.
     void drop(const QStringList &names)
     {
@@ -103,9 +104,9 @@ TEST(DocumentFlowsWindow, OpenEditAndSaveARealFileThroughTheMenuTheEditorAndTheS
     const QByteArray original = gbk(QStringLiteral("旧文\r\n第二行"));
     run.put(QStringLiteral("稿.txt"), original);
     run.prompter().script(run.path(QStringLiteral("稿.txt")));
-    run.w().startMenu->openFile->trigger();
+    menuItem(run.w(), QStringLiteral("打开文件"))->trigger();
     ASSERT_TRUE(run.writing());
-    EXPECT_EQ(run.w().titleField->text(), QStringLiteral("稿"));
+    EXPECT_EQ(ui(run.w()).titleField->text(), QStringLiteral("稿"));
     EXPECT_EQ(run.editorText(), QStringLiteral("旧文\n第二行"));
     run.type(QStringLiteral("新增"));
 
@@ -113,7 +114,7 @@ TEST(DocumentFlowsWindow, OpenEditAndSaveARealFileThroughTheMenuTheEditorAndTheS
     run.prompter().script(PromptAnswer::Cancel);
     run.clickStart();
     EXPECT_TRUE(run.writing());
-    EXPECT_TRUE(run.w().editor->hasFocus());
+    EXPECT_TRUE(ui(run.w()).editor->hasFocus());
     EXPECT_EQ(run.bytesOf(QStringLiteral("稿.txt")), original);
 
     run.prompter().script(PromptAnswer::Yes);
@@ -122,7 +123,7 @@ TEST(DocumentFlowsWindow, OpenEditAndSaveARealFileThroughTheMenuTheEditorAndTheS
     EXPECT_EQ(run.bytesOf(QStringLiteral("稿.txt")), gbk(QStringLiteral("旧文\r\n第二行新增")));
     EXPECT_FALSE(run.writing());
     EXPECT_EQ(run.editorText(), WritingMode::kFarewellText);
-    EXPECT_TRUE(run.w().titleField->text().isEmpty());
+    EXPECT_TRUE(ui(run.w()).titleField->text().isEmpty());
     EXPECT_TRUE(run.prompter().scriptDone());
 }
 
@@ -150,13 +151,13 @@ TEST(DocumentFlowsWindow, ClosingWhileWritingSavesOrGoesBackToTheText)
             Session run;
             QString file = QStringLiteral("夜.txt");
             if (c.doc == Doc::New) {
-                run.w().titleField->setText(QStringLiteral("新"));
+                ui(run.w()).titleField->setText(QStringLiteral("新"));
                 run.clickStart();
             } else {
                 file = QStringLiteral("稿.txt");
                 run.put(file, gbk(QStringLiteral("旧文\r\n")));
                 run.prompter().script(run.path(file));
-                run.w().startMenu->openFile->trigger();
+                menuItem(run.w(), QStringLiteral("打开文件"))->trigger();
             }
             run.type(QStringLiteral("夜里写的"));
             const QString text = run.editorText();
@@ -173,9 +174,9 @@ TEST(DocumentFlowsWindow, ClosingWhileWritingSavesOrGoesBackToTheText)
                     answer);
             }
             if (how == Close::ExitItem)
-                run.w().startMenu->exit->trigger();
+                menuItem(run.w(), QStringLiteral("退出"))->trigger();
             else
-                QTest::mousePress(run.w().closeLabel, Qt::LeftButton);
+                QTest::mousePress(ui(run.w()).closeLabel, Qt::LeftButton);
 
             EXPECT_TRUE(run.prompter().scriptDone()) << at;
             if (c.saved) {
@@ -189,7 +190,7 @@ TEST(DocumentFlowsWindow, ClosingWhileWritingSavesOrGoesBackToTheText)
             EXPECT_TRUE(run.w().isVisible()) << at;
             EXPECT_TRUE(run.writing()) << at;
             EXPECT_EQ(run.editorText(), text) << at;
-            EXPECT_TRUE(run.w().editor->hasFocus()) << at;
+            EXPECT_TRUE(ui(run.w()).editor->hasFocus()) << at;
             EXPECT_EQ(run.bytesOf(file), before) << at;
 
             // Closing again asks again; this time the writer saves and the program ends.
@@ -213,7 +214,7 @@ TEST(DocumentFlowsWindow, ATerminationSignalEndsWithoutAskingAndTheBackupHoldsTh
         Session run;
         TerminationSignals signals;
         QObject::connect(&signals, &TerminationSignals::received, run.harness.app.get(), &Application::terminate);
-        run.w().titleField->setText(QStringLiteral("夜"));
+        ui(run.w()).titleField->setText(QStringLiteral("夜"));
         run.clickStart();
         run.type(QStringLiteral("最后一句"));
         const QString text = run.editorText();
@@ -240,7 +241,7 @@ TEST(DocumentFlowsWindow, EveryFileOfADropOnTheWindowReachesTheFlowsInOrder)
     EXPECT_EQ(run.prompter().texts(), QStringList{DocumentFlows::kBusyWriting});
     EXPECT_TRUE(run.writing());
     EXPECT_EQ(run.editorText(), QStringLiteral("三\n行"));
-    EXPECT_EQ(run.w().titleField->text(), QStringLiteral("三"));
+    EXPECT_EQ(ui(run.w()).titleField->text(), QStringLiteral("三"));
     EXPECT_EQ(run.harness.app->session().openedFilePath(), run.path(QStringLiteral("三.txt")));
 }
 
@@ -248,20 +249,20 @@ TEST(DocumentFlowsWindow, CtrlSSavesAndWritingGoesOnWithTheUnsavedMarkOnTheTitle
 {
     Session run;
     const QString title = MainWindow::titleText();
-    run.w().titleField->setText(QStringLiteral("第一章"));
+    ui(run.w()).titleField->setText(QStringLiteral("第一章"));
     run.clickStart();
     ASSERT_TRUE(run.writing());
     run.type(QStringLiteral("风起"));
-    EXPECT_EQ(run.w().titleBar->text(), QStringLiteral("*") + title);
-    EXPECT_EQ(run.w().windowTitle(), run.w().titleBar->text());
+    EXPECT_EQ(ui(run.w()).titleBar->text(), QStringLiteral("*") + title);
+    EXPECT_EQ(run.w().windowTitle(), ui(run.w()).titleBar->text());
 
     // A new document: the save dialog, then the file, and writing goes on without the farewell.
     run.prompter().script(run.path(QStringLiteral("第一章.qmf")));
     run.prompter().script(QStringLiteral("芝麻"));
-    QTest::keyClick(run.w().editor, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(ui(run.w()).editor, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(run.writing());
     EXPECT_EQ(run.editorText(), QStringLiteral("第一章\n风起"));
-    EXPECT_EQ(run.w().titleBar->text(), title);
+    EXPECT_EQ(ui(run.w()).titleBar->text(), title);
     EXPECT_EQ(run.w().windowTitle(), title);
     const QByteArray first = run.bytesOf(QStringLiteral("第一章.qmf"));
     EXPECT_NE(first, QByteArray("<missing>"));
@@ -269,15 +270,15 @@ TEST(DocumentFlowsWindow, CtrlSSavesAndWritingGoesOnWithTheUnsavedMarkOnTheTitle
 
     // The next Ctrl+S writes the same file again, under the same password, asking nothing else.
     run.type(QStringLiteral("云涌"));
-    EXPECT_EQ(run.w().titleBar->text(), QStringLiteral("*") + title);
+    EXPECT_EQ(ui(run.w()).titleBar->text(), QStringLiteral("*") + title);
     run.prompter().clear();
     run.prompter().script(QStringLiteral("芝麻"));
-    QTest::keyClick(run.w().editor, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(ui(run.w()).editor, Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(run.prompter().records().size(), 1u);
     EXPECT_EQ(run.prompter().last().kind, Kind::Password);
     EXPECT_EQ(run.prompter().last().password.password, QStringLiteral("芝麻"));
     EXPECT_TRUE(run.writing());
-    EXPECT_EQ(run.w().titleBar->text(), title);
+    EXPECT_EQ(ui(run.w()).titleBar->text(), title);
     EXPECT_NE(run.bytesOf(QStringLiteral("第一章.qmf")), first);
 
     // Closing now asks nothing: the file holds the text.
@@ -290,14 +291,14 @@ TEST(DocumentFlowsWindow, CtrlSSavesAndWritingGoesOnWithTheUnsavedMarkOnTheTitle
 TEST(DocumentFlowsWindow, AfterCtrlSToANewSealedFileTheBackupIsSealedToo)
 {
     Session run;
-    run.w().titleField->setText(QStringLiteral("密信"));
+    ui(run.w()).titleField->setText(QStringLiteral("密信"));
     run.clickStart();
     run.type(QStringLiteral("风起"));
     ASSERT_TRUE(run.harness.app->statisticsController().flushBackup().ok());
     ASSERT_TRUE(QFileInfo::exists(run.path(QStringLiteral("备份/密信.txt"))));
     run.prompter().script(run.path(QStringLiteral("密信.pmseal")));
     run.prompter().script(QStringLiteral("芝麻开门"));
-    QTest::keyClick(run.w().editor, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(ui(run.w()).editor, Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(run.writing());
     ASSERT_TRUE(startsSealed(run.bytesOf(QStringLiteral("密信.pmseal"))));
 
@@ -317,13 +318,13 @@ TEST(DocumentFlowsWindow, AfterCtrlSToANewSealedFileTheBackupIsSealedToo)
 TEST(DocumentFlowsWindow, CtrlSWhileNotWritingAndACancelledDialogChangeNothing)
 {
     Session run;
-    QTest::keyClick(run.w().editor, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(ui(run.w()).editor, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(run.prompter().records().empty());
     run.clickStart();
     run.type(QStringLiteral("字"));
     run.prompter().script(ScriptedPrompter::Cancelled{});
-    QTest::keyClick(run.w().editor, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(ui(run.w()).editor, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(run.writing());
-    EXPECT_EQ(run.w().titleBar->text(), QStringLiteral("*") + MainWindow::titleText());
+    EXPECT_EQ(ui(run.w()).titleBar->text(), QStringLiteral("*") + MainWindow::titleText());
     EXPECT_TRUE(QDir(run.ctx.programDir()).entryList({QStringLiteral("*.txt")}).isEmpty());
 }

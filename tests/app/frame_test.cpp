@@ -1,5 +1,6 @@
 #include "app/app_harness.h"
 #include "app/frame_drag.h"
+#include "support/main_window_controls.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -53,22 +54,24 @@ TEST(Frame, TheHandlesSizeTheWindowAndTheSizeIsStored)
     run.start();
     MainWindow &w = run.window();
     // Every handle inside the window is the control a press at its place reaches.
-    for (QLabel *handle : w.resizeHandles) {
+    for (const char16_t *name : MainWindowControls::kHandleNames) {
+        QLabel *handle = resizeHandle(w, QString::fromUtf16(name));
+        ASSERT_NE(handle, nullptr);
         if (handle->geometry().top() >= 0) {
             EXPECT_EQ(w.childAt(handle->geometry().center()), handle) << handle->objectName().toStdString();
         }
     }
-    drag(w.handle(QStringLiteral("右下调节器")), QPoint(300, 300) - QPoint(w.width(), w.height()));
+    drag(resizeHandle(w, QStringLiteral("右下调节器")), QPoint(300, 300) - QPoint(w.width(), w.height()));
     EXPECT_EQ(w.size(), QSize(400, 400));
     EXPECT_EQ(run.app->settings().readNumber(QStringLiteral("软件设置"), QStringLiteral("高度")), 400);
     EXPECT_EQ(run.app->settings().readNumber(QStringLiteral("软件设置"), QStringLiteral("宽度")), 400);
 
     const QPoint before = w.pos();
-    drag(w.handle(QStringLiteral("左侧调节器")), QPoint(-100, 0));
+    drag(resizeHandle(w, QStringLiteral("左侧调节器")), QPoint(-100, 0));
     EXPECT_EQ(w.width(), 500);
     EXPECT_EQ(w.x(), before.x() - 100);
 
-    drag(w.titleBar, QPoint(40, 25));
+    drag(ui(w).titleBar, QPoint(40, 25));
     EXPECT_EQ(w.pos(), QPoint(before.x() - 60, before.y() + 25));
 }
 
@@ -78,11 +81,11 @@ TEST(Frame, TheTitleMaximisesAndRestoresAndTheLabelMinimises)
     AppHarness run(ctx);
     run.start();
     MainWindow &w = run.window();
-    QTest::mouseDClick(w.titleBar, Qt::LeftButton);
+    QTest::mouseDClick(ui(w).titleBar, Qt::LeftButton);
     EXPECT_TRUE(w.isMaximized());
-    QTest::mouseDClick(w.titleBar, Qt::LeftButton);
+    QTest::mouseDClick(ui(w).titleBar, Qt::LeftButton);
     EXPECT_FALSE(w.isMaximized());
-    QTest::mousePress(w.minimiseLabel, Qt::LeftButton);
+    QTest::mousePress(ui(w).minimiseLabel, Qt::LeftButton);
     EXPECT_TRUE(w.isMinimized());
 }
 
@@ -96,11 +99,11 @@ TEST(Frame, TheTitleMovesOnlyPastTheDragDistance)
     MainWindow &w = run.window();
     const QPoint before = w.pos();
     const int within = QApplication::startDragDistance() / 2 - 1;
-    drag(w.titleBar, QPoint(within, within));
+    drag(ui(w).titleBar, QPoint(within, within));
     EXPECT_EQ(w.pos(), before);
 
     // Past the distance the window follows the whole way from the press.
     const int beyond = QApplication::startDragDistance() + 5;
-    drag(w.titleBar, QPoint(beyond, 0));
+    drag(ui(w).titleBar, QPoint(beyond, 0));
     EXPECT_EQ(w.pos(), before + QPoint(beyond, 0));
 }

@@ -5,6 +5,7 @@
 #include "app/main_window_layout.h"
 #include "audio/wav_panel.h"
 #include "settings/settings_page.h"
+#include "support/main_window_controls.h"
 
 #include <QImage>
 #include <QLabel>
@@ -143,41 +144,41 @@ TEST(Layout, AtTheSmallestSizeTheRealControlsLieInsideTheWindowAndTheSettingsPag
     MainWindow &w = run.window();
     w.resize(300, 300);
     ASSERT_EQ(w.size(), QSize(400, 400));
-    w.wavPanel->showPanel(true);
+    control<WavPanel>(&w, u"wav播放器")->showPanel(true);
     run.app->settingsController().showSettingsPage(SettingsTab::Function);
-    ASSERT_TRUE(w.settingsPage->isVisible());
+    ASSERT_TRUE(ui(w).settingsPage->isVisible());
     QApplication::processEvents();
     const QRect window = w.rect();
 
-    std::vector<QWidget *> controls = {w.titleBar,     w.minimiseLabel, w.closeLabel,   w.startMenuButton, w.hintLabel,
-                                       w.titleField,   w.startButton,   w.recordButton, w.editor,          w.statusBar,
-                                       w.wavPanel,     w.settingsPage,  w.wavPanel->fileName, w.wavPanel->openButton,
-                                       w.wavPanel->playButton, w.wavPanel->stopButton, w.statusFields[0], w.statusFields[1],
-                                       w.settingsPage->confirmButton, w.settingsPage->cancelLabel, w.settingsPage->tabs};
+    std::vector<QWidget *> controls = {ui(w).titleBar,     ui(w).minimiseLabel, ui(w).closeLabel,   ui(w).startMenuButton, ui(w).hintLabel,
+                                       ui(w).titleField,   ui(w).startButton,   ui(w).recordButton, ui(w).editor,          ui(w).statusBar,
+                                       ui(w).wavPanel,     ui(w).settingsPage,  WavPanelControls(w).fileName, WavPanelControls(w).openButton,
+                                       WavPanelControls(w).playButton, WavPanelControls(w).stopButton, ui(w).statusFields[0], ui(w).statusFields[1],
+                                       settingsControls(w).confirmButton, settingsControls(w).cancelLabel, settingsControls(w).tabs};
     for (QWidget *control : controls)
         EXPECT_TRUE(window.contains(inWindow(control, &w))) << control->objectName().toStdString() << " at "
                                                             << inWindow(control, &w).x() << ", " << inWindow(control, &w).y();
     // The status bar's fields lie side by side: the count and the time at their widths, the
     // program's name whole, the tip in what is left.
-    EXPECT_EQ(w.statusFields[0]->width(), 140);
-    EXPECT_EQ(w.statusFields[1]->width(), 160);
-    EXPECT_LE(w.statusFields[2]->width(), 400 - 360);
-    EXPECT_GE(w.statusFields[3]->width(), w.statusFields[3]->fontMetrics().horizontalAdvance(w.statusFields[3]->text()));
+    EXPECT_EQ(ui(w).statusFields[0]->width(), 140);
+    EXPECT_EQ(ui(w).statusFields[1]->width(), 160);
+    EXPECT_LE(ui(w).statusFields[2]->width(), 400 - 360);
+    EXPECT_GE(ui(w).statusFields[3]->width(), ui(w).statusFields[3]->fontMetrics().horizontalAdvance(ui(w).statusFields[3]->text()));
     for (int i = 0; i < 3; ++i)
-        EXPECT_LE(inWindow(w.statusFields[i], &w).right(), inWindow(w.statusFields[i + 1], &w).left()) << i;
-    EXPECT_LE(inWindow(w.statusFields[3], &w).right(), window.right());
+        EXPECT_LE(inWindow(ui(w).statusFields[i], &w).right(), inWindow(ui(w).statusFields[i + 1], &w).left()) << i;
+    EXPECT_LE(inWindow(ui(w).statusFields[3], &w).right(), window.right());
 
     // The page's tabs all show in its tab strip.
-    QTabBar *strip = w.settingsPage->tabs->tabBar();
+    QTabBar *strip = settingsControls(w).tabs->tabBar();
     for (int i = 0; i < strip->count(); ++i)
         EXPECT_TRUE(window.contains(QRect(strip->mapTo(&w, strip->tabRect(i).topLeft()), strip->tabRect(i).size()))) << i;
 
     // Every control of every tab can be scrolled into view: its top left corner then shows in
     // the tab, inside the window.
-    for (int tab = 0; tab < w.settingsPage->tabs->count(); ++tab) {
-        w.settingsPage->tabs->setCurrentIndex(tab);
+    for (int tab = 0; tab < settingsControls(w).tabs->count(); ++tab) {
+        settingsControls(w).tabs->setCurrentIndex(tab);
         QApplication::processEvents();
-        auto *area = qobject_cast<QScrollArea *>(w.settingsPage->tabs->currentWidget());
+        auto *area = qobject_cast<QScrollArea *>(settingsControls(w).tabs->currentWidget());
         ASSERT_NE(area, nullptr) << tab;
         const QRect view = inWindow(area->viewport(), &w);
         EXPECT_TRUE(window.contains(view)) << tab;
@@ -197,26 +198,26 @@ TEST(Layout, BackAtTheDesignedSizeThePanelsAreAsDesignedAndNothingScrolls)
     AppHarness run(ctx);
     run.start();
     MainWindow &w = run.window();
-    w.wavPanel->showPanel(true);
+    control<WavPanel>(&w, u"wav播放器")->showPanel(true);
     run.app->settingsController().showSettingsPage(SettingsTab::Function);
     w.resize(400, 400);
     w.resize(MainWindow::kDesignedWidth, MainWindow::kDesignedHeight);
     ASSERT_EQ(w.size(), QSize(1119, 838));
     QApplication::processEvents();
 
-    SettingsPage *page = w.settingsPage;
-    EXPECT_EQ(page->geometry(), QRect(263, 235, 592, 368));
-    EXPECT_EQ(page->tabs->geometry(), QRect(4, 28, 584, 336));
-    EXPECT_EQ(page->confirmButton->pos(), QPoint(452, 2));
-    EXPECT_EQ(page->cancelLabel->pos(), QPoint(524, 2));
-    EXPECT_EQ(w.wavPanel->width(), 470);
-    EXPECT_EQ(w.wavPanel->fileName->geometry(), QRect(10, 24, 196, 24));
-    EXPECT_EQ(w.wavPanel->stopButton->geometry(), QRect(380, 24, 80, 26));
-    EXPECT_GE(w.statusFields[3]->width(), w.statusFields[3]->fontMetrics().horizontalAdvance(w.statusFields[3]->text()));
-    for (int tab = 0; tab < page->tabs->count(); ++tab) {
-        page->tabs->setCurrentIndex(tab);
+    SettingsPageControls page = settingsControls(w);
+    EXPECT_EQ(page.page->geometry(), QRect(263, 235, 592, 368));
+    EXPECT_EQ(page.tabs->geometry(), QRect(4, 28, 584, 336));
+    EXPECT_EQ(page.confirmButton->pos(), QPoint(452, 2));
+    EXPECT_EQ(page.cancelLabel->pos(), QPoint(524, 2));
+    EXPECT_EQ(ui(w).wavPanel->width(), 470);
+    EXPECT_EQ(WavPanelControls(w).fileName->geometry(), QRect(10, 24, 196, 24));
+    EXPECT_EQ(WavPanelControls(w).stopButton->geometry(), QRect(380, 24, 80, 26));
+    EXPECT_GE(ui(w).statusFields[3]->width(), ui(w).statusFields[3]->fontMetrics().horizontalAdvance(ui(w).statusFields[3]->text()));
+    for (int tab = 0; tab < page.tabs->count(); ++tab) {
+        page.tabs->setCurrentIndex(tab);
         QApplication::processEvents();
-        auto *area = qobject_cast<QScrollArea *>(page->tabs->currentWidget());
+        auto *area = qobject_cast<QScrollArea *>(page.tabs->currentWidget());
         ASSERT_NE(area, nullptr) << tab;
         EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << tab;
         EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << tab;
@@ -230,14 +231,14 @@ TEST(Layout, TheWavPanelsCaptionAndFileNameReadOnTheDarkWindow)
     run.start();
     MainWindow &w = run.window();
     ASSERT_EQ(w.palette().color(QPalette::Window), QColor(Qt::black));
-    w.wavPanel->showFileName(QStringLiteral("采访录音.wav"));
-    w.wavPanel->showPanel(true);
+    control<WavPanel>(&w, u"wav播放器")->showFileName(QStringLiteral("采访录音.wav"));
+    control<WavPanel>(&w, u"wav播放器")->showPanel(true);
     QApplication::processEvents();
 
     // The name's strokes stand out of the panel's background, and so do the caption's above it.
-    const QImage drawn = w.wavPanel->grab().toImage();
-    const QRect name = w.wavPanel->fileName->geometry();
-    const QRect caption(0, 0, w.wavPanel->width(), name.top());
+    const QImage drawn = ui(w).wavPanel->grab().toImage();
+    const QRect name = WavPanelControls(w).fileName->geometry();
+    const QRect caption(0, 0, ui(w).wavPanel->width(), name.top());
     const int background = qGray(drawn.pixel(name.right() - 1, name.bottom() - 1));
     for (const QRect &area : {name, caption}) {
         int standingOut = 0;

@@ -6,6 +6,7 @@
 #include "points/points_ledger.h"
 #include "settings/colour_picker.h"
 #include "settings/settings_page.h"
+#include "support/main_window_controls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -52,30 +53,30 @@ TEST(PointsPage, TheMenuAndTheRefreshButtonRefreshTheTasksButF8DoesNot)
     TestContext ctx;  // a Friday
     AppHarness run(ctx);
     run.start();
-    SettingsPage *page = run.window().settingsPage;
-    EXPECT_EQ(page->pointsLabel->text(), QStringLiteral("当前积分： 0"));
+    SettingsPageControls page = settingsControls(run.window());
+    EXPECT_EQ(page.pointsLabel->text(), QStringLiteral("当前积分： 0"));
 
-    run.window().startMenu->settings->trigger();
-    EXPECT_EQ(page->pointsLabel->text(), QStringLiteral("当前积分： 12"));
-    EXPECT_EQ(page->titleLabel->text(), QStringLiteral("称号：积分菜鸟 Lv.1"));
-    ASSERT_EQ(page->taskList->count(), 12);
-    EXPECT_EQ(page->taskList->item(0)->text(), QStringLiteral("勤劳蜜蜂 每天打开一次Penmoor√完成 +2积分"));
+    menuItem(run.window(), QStringLiteral("设置"))->trigger();
+    EXPECT_EQ(page.pointsLabel->text(), QStringLiteral("当前积分： 12"));
+    EXPECT_EQ(page.titleLabel->text(), QStringLiteral("称号：积分菜鸟 Lv.1"));
+    ASSERT_EQ(page.taskList->count(), 12);
+    EXPECT_EQ(page.taskList->item(0)->text(), QStringLiteral("勤劳蜜蜂 每天打开一次Penmoor√完成 +2积分"));
 
     // 1000 characters written today: the button pays it.
     Settings &settings = run.app->settings();
     ASSERT_TRUE(settings.write(QStringLiteral("软件设置"), QStringLiteral("1000字"), dayStamp(QDate(2026, 12, 11))));
-    QTest::mouseClick(page->refreshTasksButton, Qt::LeftButton);
-    EXPECT_EQ(page->pointsLabel->text(), QStringLiteral("当前积分： 13"));
+    QTest::mouseClick(page.refreshTasksButton, Qt::LeftButton);
+    EXPECT_EQ(page.pointsLabel->text(), QStringLiteral("当前积分： 13"));
     EXPECT_EQ(run.app->pointsTotal().value(), 13);
 
     // F8 shows the page without paying or rebuilding anything.
     ASSERT_TRUE(settings.write(QStringLiteral("软件设置"), QStringLiteral("8000字"), dayStamp(QDate(2026, 12, 11))));
-    const QStringList rowsBefore = rows(page->taskList);
-    run.window().startMenu->settings->trigger();
+    const QStringList rowsBefore = rows(page.taskList);
+    menuItem(run.window(), QStringLiteral("设置"))->trigger();
     run.hotkeys.press(run.app->settingsHotkeyId());
-    EXPECT_TRUE(page->isVisible());
+    EXPECT_TRUE(page.page->isVisible());
     EXPECT_EQ(run.app->pointsTotal().value(), 13);
-    EXPECT_EQ(rows(page->taskList), rowsBefore);
+    EXPECT_EQ(rows(page.taskList), rowsBefore);
 }
 
 namespace {
@@ -115,10 +116,10 @@ TEST(PointsPage, ATitleIsDrawnInItsColour)
         storeTotal(ctx, c.total);
         AppHarness run(ctx);
         run.start();
-        SettingsPage *page = run.window().settingsPage;
-        run.window().startMenu->settings->trigger();
-        page->tabs->setCurrentIndex(SettingsPage::PointsTab);
-        QLabel *title = page->titleLabel;
+        SettingsPageControls page = settingsControls(run.window());
+        menuItem(run.window(), QStringLiteral("设置"))->trigger();
+        page.tabs->setCurrentIndex(int(SettingsTab::Points));
+        QLabel *title = page.titleLabel;
         ASSERT_EQ(title->text(), c.title) << c.total;
         const QImage drawn = title->grab().toImage();
         const QColor expected = colourFromValue(c.colour);
@@ -152,14 +153,14 @@ TEST(PointsPage, ARefusedChoiceResetsItsBoxAndLeavesTheWindowAndSettingsAsTheyWe
         ctx.prompter().clear();
         const QByteArray iniBefore = readWholeFile(ctx.programFile(QStringLiteral("setting.ini"))).value_or("");
         auto *box = run.find<QComboBox>(QString::fromUtf8(c.box));
-        const quint32 colour = run.window().settingsPage->colour->colour();
-        const QColor text = run.window().editor->palette().color(QPalette::Text);
+        const quint32 colour = settingsControls(run.window()).colour->colour();
+        const QColor text = ui(run.window()).editor->palette().color(QPalette::Text);
         choose(box, c.item);
         ASSERT_EQ(ctx.prompter().records().size(), 1u) << c.box << c.item;
         EXPECT_EQ(ctx.prompter().last().text, c.message) << c.box << c.item;
         EXPECT_EQ(box->currentIndex(), 0) << c.box << c.item;
-        EXPECT_EQ(run.window().settingsPage->colour->colour(), colour) << c.box << c.item;
-        EXPECT_EQ(run.window().editor->palette().color(QPalette::Text), text) << c.box << c.item;
+        EXPECT_EQ(settingsControls(run.window()).colour->colour(), colour) << c.box << c.item;
+        EXPECT_EQ(ui(run.window()).editor->palette().color(QPalette::Text), text) << c.box << c.item;
         EXPECT_EQ(readWholeFile(ctx.programFile(QStringLiteral("setting.ini"))).value_or(""), iniBefore) << c.box << c.item;
     }
 }
@@ -171,13 +172,13 @@ TEST(PointsPage, AcceptingARecommendationRecoloursTheWindowAtOnce)
     AppHarness run(ctx);
     run.start();
     ctx.prompter().clear();
-    SettingsPage *page = run.window().settingsPage;
+    SettingsPageControls page = settingsControls(run.window());
     ctx.prompter().script(PromptAnswer::Yes);
-    choose(page->topPicture, 4);
-    EXPECT_EQ(page->colour->colour(), 0xFFFFFFu);
-    EXPECT_EQ(page->textColour->currentIndex(), 1);
-    EXPECT_EQ(run.window().editor->palette().color(QPalette::Base), QColor(Qt::white));
-    QTest::mouseClick(page->confirmButton, Qt::LeftButton);
-    EXPECT_EQ(run.window().editor->palette().color(QPalette::Text), QColor(Qt::black));
-    EXPECT_TRUE(run.window().topBand->isVisible());
+    choose(page.topPicture, 4);
+    EXPECT_EQ(page.colour->colour(), 0xFFFFFFu);
+    EXPECT_EQ(page.textColour->currentIndex(), 1);
+    EXPECT_EQ(ui(run.window()).editor->palette().color(QPalette::Base), QColor(Qt::white));
+    QTest::mouseClick(page.confirmButton, Qt::LeftButton);
+    EXPECT_EQ(ui(run.window()).editor->palette().color(QPalette::Text), QColor(Qt::black));
+    EXPECT_TRUE(ui(run.window()).topBand->isVisible());
 }

@@ -3,6 +3,7 @@
 #include "settings/colour_picker.h"
 #include "settings/settings_page.h"
 #include "statistics/word_count_window.h"
+#include "support/main_window_controls.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -29,7 +30,7 @@ protected:
         ctx.prompter().clear();
     }
 
-    SettingsPage &page() { return *run.window().settingsPage; }
+    SettingsPageControls page() { return settingsControls(run.window()); }
     QString stored(const QString &key, const QString &section = QStringLiteral("软件设置"))
     {
         return run.app->settings().readText(section, key);
@@ -51,10 +52,10 @@ QStringList items(QComboBox *box)
 
 TEST_F(SettingsPageTest, HoldsEveryControlWithItsCaptionAndDesignedState)
 {
-    EXPECT_EQ(page().objectName(), QStringLiteral("关于"));
-    EXPECT_EQ(page().title(), QStringLiteral("设置"));
-    EXPECT_EQ(page().size(), QSize(592, 368));
-    EXPECT_FALSE(page().isVisible());
+    EXPECT_EQ(page().page->objectName(), QStringLiteral("关于"));
+    EXPECT_EQ(page().page->title(), QStringLiteral("设置"));
+    EXPECT_EQ(page().page->size(), QSize(592, 368));
+    EXPECT_FALSE(page().page->isVisible());
     auto *tabs = run.find<QTabWidget>(QStringLiteral("高级选择夹1"));
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(tabs->size(), QSize(584, 336));
@@ -90,9 +91,16 @@ TEST_F(SettingsPageTest, HoldsEveryControlWithItsCaptionAndDesignedState)
     const QVersionNumber version = QVersionNumber::fromString(QLatin1String(PENMOOR_VERSION));
     const QString title = run.find<QLabel>(QStringLiteral("版本标签"))->text();
     EXPECT_EQ(title, QStringLiteral("Penmoor%1—你的原创写作助手 v%1.%2 简单·不简单").arg(version.majorVersion()).arg(version.minorVersion()));
-    EXPECT_EQ(run.window().titleBar->text(), title);
+    EXPECT_EQ(ui(run.window()).titleBar->text(), title);
     EXPECT_EQ(run.window().windowTitle(), title);
-    EXPECT_EQ(page().buildNumberLabel->text(), QStringLiteral("版本工程号：") + QLatin1String(PENMOOR_VERSION));
+    // The build number's label has no name of its own: it is the page's label that says what it is.
+    QLabel *buildNumber = nullptr;
+    for (QLabel *label : page().page->findChildren<QLabel *>()) {
+        if (label->text().startsWith(QStringLiteral("版本工程号：")))
+            buildNumber = label;
+    }
+    ASSERT_NE(buildNumber, nullptr);
+    EXPECT_EQ(buildNumber->text(), QStringLiteral("版本工程号：") + QLatin1String(PENMOOR_VERSION));
     for (const char *name : {"积分显示", "称号显示", "称号说明按钮", "超级列表框1", "刷新任务按钮", "加密器标签1"})
         EXPECT_NE(run.find(QString::fromUtf8(name)), nullptr) << name;
 }
@@ -102,31 +110,31 @@ TEST_F(SettingsPageTest, HoldsEveryControlWithItsCaptionAndDesignedState)
 
 TEST_F(SettingsPageTest, TheMenuOpensAndClosesThePageOnItsFirstTab)
 {
-    page().tabs->setCurrentIndex(SettingsPage::SupportTab);
-    run.window().startMenu->settings->trigger();
-    EXPECT_TRUE(page().isVisible());
-    EXPECT_EQ(page().tabs->currentIndex(), int(SettingsPage::FunctionTab));
-    run.window().startMenu->settings->trigger();
-    EXPECT_FALSE(page().isVisible());
+    page().tabs->setCurrentIndex(int(SettingsTab::Support));
+    menuItem(run.window(), QStringLiteral("设置"))->trigger();
+    EXPECT_TRUE(page().page->isVisible());
+    EXPECT_EQ(page().tabs->currentIndex(), int(SettingsTab::Function));
+    menuItem(run.window(), QStringLiteral("设置"))->trigger();
+    EXPECT_FALSE(page().page->isVisible());
 
-    run.window().startMenu->appCentre->trigger();
-    EXPECT_TRUE(page().isVisible());
-    EXPECT_EQ(page().tabs->currentIndex(), int(SettingsPage::AppCentreTab));
+    menuItem(run.window(), QStringLiteral("应用中心"))->trigger();
+    EXPECT_TRUE(page().page->isVisible());
+    EXPECT_EQ(page().tabs->currentIndex(), int(SettingsTab::AppCentre));
 }
 
 TEST_F(SettingsPageTest, TheCancelLabelOnlyHidesAndTheConfirmButtonStoresAndKeepsBothWindowsOnTop)
 {
-    run.window().startMenu->settings->trigger();
+    menuItem(run.window(), QStringLiteral("设置"))->trigger();
     page().alwaysOnTop->setChecked(true);
     QTest::mousePress(page().cancelLabel, Qt::LeftButton);
-    EXPECT_FALSE(page().isVisible());
+    EXPECT_FALSE(page().page->isVisible());
     EXPECT_EQ(stored(QStringLiteral("总在最前")), QStringLiteral("假"));
     EXPECT_TRUE(page().alwaysOnTop->isChecked());
     EXPECT_FALSE(run.window().windowFlags() & Qt::WindowStaysOnTopHint);
 
-    run.window().startMenu->settings->trigger();
+    menuItem(run.window(), QStringLiteral("设置"))->trigger();
     QTest::mouseClick(page().confirmButton, Qt::LeftButton);
-    EXPECT_FALSE(page().isVisible());
+    EXPECT_FALSE(page().page->isVisible());
     EXPECT_EQ(stored(QStringLiteral("总在最前")), QStringLiteral("真"));
     EXPECT_TRUE(run.window().windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(run.app->wordCountWindow().windowFlags() & Qt::WindowStaysOnTopHint);
@@ -143,7 +151,7 @@ TEST_F(SettingsPageTest, EveryControlReachesTheChoicesAndTheConfirmShowsThemOnTh
     page().topPicture->setCurrentIndex(2);
     page().textColour->setCurrentIndex(1);
     page().tipKind->setCurrentIndex(2);
-    page().tabs->setCurrentIndex(SettingsPage::PointsTab);
+    page().tabs->setCurrentIndex(int(SettingsTab::Points));
     page().pointsSystem->setChecked(false);
 
     SettingsChoices expected;
@@ -160,15 +168,15 @@ TEST_F(SettingsPageTest, EveryControlReachesTheChoicesAndTheConfirmShowsThemOnTh
     EXPECT_EQ(run.app->settingsModel().choices(), expected);
 
     QTest::mouseClick(page().confirmButton, Qt::LeftButton);
-    EXPECT_EQ(run.window().editor->font().pointSize(), 25);
-    EXPECT_TRUE(run.window().startMenu->largeFont->isChecked());
+    EXPECT_EQ(ui(run.window()).editor->font().pointSize(), 25);
+    EXPECT_TRUE(menuItem(run.window(), QStringLiteral("大字号模式"))->isChecked());
     EXPECT_TRUE(run.app->wordCountWindow().isVisible());
-    EXPECT_FALSE(page().tabs->isTabVisible(SettingsPage::PointsTab));
-    EXPECT_NE(page().tabs->currentIndex(), int(SettingsPage::PointsTab));
-    EXPECT_TRUE(run.window().topBand->isVisible());
-    EXPECT_FALSE(run.window().topBand->pixmap().isNull());
-    EXPECT_EQ(run.window().topBand->pixmap().width(), 1024);
-    EXPECT_EQ(run.window().editor->palette().color(QPalette::Text), QColor(Qt::black));
+    EXPECT_FALSE(page().tabs->isTabVisible(int(SettingsTab::Points)));
+    EXPECT_NE(page().tabs->currentIndex(), int(SettingsTab::Points));
+    EXPECT_TRUE(ui(run.window()).topBand->isVisible());
+    EXPECT_FALSE(ui(run.window()).topBand->pixmap().isNull());
+    EXPECT_EQ(ui(run.window()).topBand->pixmap().width(), 1024);
+    EXPECT_EQ(ui(run.window()).editor->palette().color(QPalette::Text), QColor(Qt::black));
     EXPECT_EQ(run.app->wordCountWindow().counts->toPlainText(), QStringLiteral("开始书写之后会显示详细的字数统计"));
 }
 
@@ -181,9 +189,9 @@ TEST_F(SettingsPageTest, ClicksOnTheStatusBarTransparencyAndBackupBoxesActAtOnce
     EXPECT_DOUBLE_EQ(run.window().windowOpacity(), 1.0);
 
     clickBox(page().hideStatusBar);
-    EXPECT_FALSE(run.window().statusBar->isVisible());
+    EXPECT_FALSE(ui(run.window()).statusBar->isVisible());
     clickBox(page().hideStatusBar);
-    EXPECT_TRUE(run.window().statusBar->isVisible());
+    EXPECT_TRUE(ui(run.window()).statusBar->isVisible());
 
     clickBox(page().autoBackup);
     EXPECT_EQ(ctx.prompter().texts(), QStringList{QStringLiteral("关闭成功")});
@@ -191,17 +199,17 @@ TEST_F(SettingsPageTest, ClicksOnTheStatusBarTransparencyAndBackupBoxesActAtOnce
 
 TEST_F(SettingsPageTest, LargeFontAndWordCountMenuItemsToggle)
 {
-    QAction *largeFont = run.window().startMenu->largeFont;
+    QAction *largeFont = menuItem(run.window(), QStringLiteral("大字号模式"));
     largeFont->trigger();
     EXPECT_TRUE(page().largeFont->isChecked());
     EXPECT_TRUE(largeFont->isChecked());
-    EXPECT_EQ(run.window().editor->font().pointSize(), 25);
+    EXPECT_EQ(ui(run.window()).editor->font().pointSize(), 25);
     largeFont->trigger();
     EXPECT_FALSE(page().largeFont->isChecked());
     EXPECT_FALSE(largeFont->isChecked());
-    EXPECT_EQ(run.window().editor->font().pointSize(), 16);
+    EXPECT_EQ(ui(run.window()).editor->font().pointSize(), 16);
 
-    QAction *wordCount = run.window().startMenu->wordCount;
+    QAction *wordCount = menuItem(run.window(), QStringLiteral("字数统计"));
     wordCount->trigger();
     EXPECT_TRUE(page().showStatistics->isChecked());
     EXPECT_TRUE(wordCount->isChecked());
@@ -214,11 +222,11 @@ TEST_F(SettingsPageTest, LargeFontAndWordCountMenuItemsToggle)
 TEST_F(SettingsPageTest, AStyleChosenButNotConfirmedStaysOffTheWindowWhenColoursChange)
 {
     // The window's start button in the style on screen: 经典暗色系, 0xC06000 behind the caption.
-    const auto buttonCorner = [this] { return run.window().startButton->grab().toImage().pixelColor(2, 2); };
+    const auto buttonCorner = [this] { return ui(run.window()).startButton->grab().toImage().pixelColor(2, 2); };
     const QColor confirmed = buttonCorner();
     ASSERT_EQ(confirmed, QColor(0x00, 0x60, 0xC0));
 
-    run.window().startMenu->settings->trigger();
+    menuItem(run.window(), QStringLiteral("设置"))->trigger();
     ctx.prompter().clear();
     // 清爽夏日系, its recommended colour declined; then the text colour and a background colour.
     ctx.prompter().script(PromptAnswer::No);
@@ -228,7 +236,7 @@ TEST_F(SettingsPageTest, AStyleChosenButNotConfirmedStaysOffTheWindowWhenColours
     page().textColour->setCurrentIndex(1);
     Q_EMIT page().textColour->activated(1);
     EXPECT_EQ(buttonCorner(), confirmed);
-    EXPECT_EQ(run.window().editor->palette().color(QPalette::Text), QColor(Qt::black));
+    EXPECT_EQ(ui(run.window()).editor->palette().color(QPalette::Text), QColor(Qt::black));
     ctx.prompter().script(0xC0C0C0u);
     QTest::mouseClick(page().colour, Qt::LeftButton);
     EXPECT_EQ(buttonCorner(), confirmed);
@@ -238,7 +246,7 @@ TEST_F(SettingsPageTest, AStyleChosenButNotConfirmedStaysOffTheWindowWhenColours
     EXPECT_EQ(stored(QStringLiteral("按钮类型")), QStringLiteral("0"));
 
     // The next confirm shows the chosen style: 0xFFA8FF behind the caption.
-    run.window().startMenu->settings->trigger();
+    menuItem(run.window(), QStringLiteral("设置"))->trigger();
     QTest::mouseClick(page().confirmButton, Qt::LeftButton);
     EXPECT_EQ(buttonCorner(), QColor(0xFF, 0xA8, 0xFF));
     EXPECT_EQ(stored(QStringLiteral("按钮类型")), QStringLiteral("1"));
@@ -247,7 +255,7 @@ TEST_F(SettingsPageTest, AStyleChosenButNotConfirmedStaysOffTheWindowWhenColours
 TEST_F(SettingsPageTest, ATickedBoxShowsItsTickOnTheDarkPage)
 {
     // The default page: black background, white text.
-    run.window().startMenu->settings->trigger();
+    menuItem(run.window(), QStringLiteral("设置"))->trigger();
     const auto tickPixels = [](QCheckBox *box) {
         QStyleOptionButton option;
         option.initFrom(box);
@@ -271,7 +279,7 @@ TEST_F(SettingsPageTest, ATickedBoxShowsItsTickOnTheDarkPage)
 
 TEST_F(SettingsPageTest, AColourTheTextWouldVanishIntoIsAskedFirstAndThePageStaysReadable)
 {
-    run.window().startMenu->settings->trigger();
+    menuItem(run.window(), QStringLiteral("设置"))->trigger();
     ctx.prompter().clear();
     const QString question = SettingsController::kLowContrastQuestion;
     const QColor white(Qt::white), black(Qt::black);
@@ -282,7 +290,7 @@ TEST_F(SettingsPageTest, AColourTheTextWouldVanishIntoIsAskedFirstAndThePageStay
     Q_EMIT page().textColour->activated(1);
     EXPECT_EQ(ctx.prompter().texts(), QStringList{question});
     EXPECT_EQ(page().textColour->currentIndex(), 0);
-    EXPECT_EQ(run.window().editor->palette().color(QPalette::Text), white);
+    EXPECT_EQ(ui(run.window()).editor->palette().color(QPalette::Text), white);
 
     // A white background under white text: "否" keeps the black background.
     ctx.prompter().script(0xF8F8F8u);
@@ -290,15 +298,15 @@ TEST_F(SettingsPageTest, AColourTheTextWouldVanishIntoIsAskedFirstAndThePageStay
     QTest::mouseClick(page().colour, Qt::LeftButton);
     EXPECT_EQ(ctx.prompter().texts(), (QStringList{question, question}));
     EXPECT_EQ(page().colour->colour(), 0u);
-    EXPECT_EQ(run.window().editor->palette().color(QPalette::Base), black);
+    EXPECT_EQ(ui(run.window()).editor->palette().color(QPalette::Base), black);
 
     // Taken anyway: the editor shows what the writer asked for, the page's own labels and
     // buttons stay readable (black on the near-white page), and "取消" can still be found.
     ctx.prompter().script(0xF8F8F8u);
     ctx.prompter().script(PromptAnswer::Yes);
     QTest::mouseClick(page().colour, Qt::LeftButton);
-    EXPECT_EQ(run.window().editor->palette().color(QPalette::Base), QColor(0xF8, 0xF8, 0xF8));
-    EXPECT_EQ(run.window().editor->palette().color(QPalette::Text), white);
+    EXPECT_EQ(ui(run.window()).editor->palette().color(QPalette::Base), QColor(0xF8, 0xF8, 0xF8));
+    EXPECT_EQ(ui(run.window()).editor->palette().color(QPalette::Text), white);
     for (QWidget *control : std::initializer_list<QWidget *>{page().cancelLabel, page().confirmButton, page().largeFont}) {
         const QImage drawn = control->grab().toImage();
         int dark = 0;
@@ -311,6 +319,6 @@ TEST_F(SettingsPageTest, AColourTheTextWouldVanishIntoIsAskedFirstAndThePageStay
     page().textColour->setCurrentIndex(1);
     Q_EMIT page().textColour->activated(1);
     EXPECT_EQ(ctx.prompter().texts().size(), 3);
-    EXPECT_EQ(run.window().editor->palette().color(QPalette::Text), black);
+    EXPECT_EQ(ui(run.window()).editor->palette().color(QPalette::Text), black);
     EXPECT_TRUE(ctx.prompter().scriptDone());
 }

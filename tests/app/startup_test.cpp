@@ -12,6 +12,7 @@
 #include "statistics/statistics_controller.h"
 #include "app/app_harness.h"
 #include "platform/x11_global_hotkeys.h"
+#include "support/main_window_controls.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -105,24 +106,24 @@ TEST(StartUp, EveryWayOfClosingLeavesTheSettingsReadOnlyAndTheNextStartRestoresT
             // A size of the writer's own, within the test screen.
             ASSERT_TRUE(QRect(QPoint(), run.window().availableArea()).contains(QRect(0, 0, 720, 560)));
             run.window().resize(720, 560);
-            SettingsPage *page = run.window().settingsPage;
-            page->autoBackup->setChecked(false);
-            page->alwaysOnTop->setChecked(true);
-            page->showStatistics->setChecked(true);
-            page->pointsSystem->setChecked(false);
-            page->largeFont->setChecked(true);
-            page->tipKind->setCurrentIndex(1);
-            page->textColour->setCurrentIndex(1);
-            page->topPicture->setCurrentIndex(2);
-            page->buttonStyle->setCurrentIndex(3);
-            page->colour->setColour(0x123456);
-            clickBox(page->hideStatusBar);
-            QTest::mouseClick(page->confirmButton, Qt::LeftButton);
+            SettingsPageControls page = settingsControls(run.window());
+            page.autoBackup->setChecked(false);
+            page.alwaysOnTop->setChecked(true);
+            page.showStatistics->setChecked(true);
+            page.pointsSystem->setChecked(false);
+            page.largeFont->setChecked(true);
+            page.tipKind->setCurrentIndex(1);
+            page.textColour->setCurrentIndex(1);
+            page.topPicture->setCurrentIndex(2);
+            page.buttonStyle->setCurrentIndex(3);
+            page.colour->setColour(0x123456);
+            clickBox(page.hideStatusBar);
+            QTest::mouseClick(page.confirmButton, Qt::LeftButton);
 
             TerminationSignals signals;
             QObject::connect(&signals, &TerminationSignals::received, run.app.get(), &Application::terminate);
             switch (how) {
-            case Close::ExitItem: run.window().startMenu->exit->trigger(); break;
+            case Close::ExitItem: menuItem(run.window(), QStringLiteral("退出"))->trigger(); break;
             case Close::CloseLabel: QTest::mousePress(run.find(QStringLiteral("关闭按钮")), Qt::LeftButton); break;
             case Close::Sigterm:
                 std::raise(SIGTERM);
@@ -136,23 +137,23 @@ TEST(StartUp, EveryWayOfClosingLeavesTheSettingsReadOnlyAndTheNextStartRestoresT
         next.start();
         EXPECT_FALSE(isMarkedReadOnly(iniPath(ctx)));
         EXPECT_EQ(next.window().size(), QSize(720, 560));
-        SettingsPage *page = next.window().settingsPage;
-        EXPECT_FALSE(page->autoBackup->isChecked());
-        EXPECT_TRUE(page->alwaysOnTop->isChecked());
-        EXPECT_TRUE(page->showStatistics->isChecked());
-        EXPECT_FALSE(page->pointsSystem->isChecked());
-        EXPECT_FALSE(page->largeFont->isChecked());
-        EXPECT_FALSE(next.window().startMenu->largeFont->isChecked());
-        EXPECT_TRUE(page->hideStatusBar->isChecked());
-        EXPECT_FALSE(next.window().statusBar->isVisible());
-        EXPECT_EQ(page->tipKind->currentIndex(), 1);
-        EXPECT_EQ(page->textColour->currentIndex(), 1);
-        EXPECT_EQ(page->topPicture->currentIndex(), 2);
-        EXPECT_EQ(page->buttonStyle->currentIndex(), 3);
-        EXPECT_EQ(page->colour->colour(), 0x123456u);
+        SettingsPageControls page = settingsControls(next.window());
+        EXPECT_FALSE(page.autoBackup->isChecked());
+        EXPECT_TRUE(page.alwaysOnTop->isChecked());
+        EXPECT_TRUE(page.showStatistics->isChecked());
+        EXPECT_FALSE(page.pointsSystem->isChecked());
+        EXPECT_FALSE(page.largeFont->isChecked());
+        EXPECT_FALSE(menuItem(next.window(), QStringLiteral("大字号模式"))->isChecked());
+        EXPECT_TRUE(page.hideStatusBar->isChecked());
+        EXPECT_FALSE(ui(next.window()).statusBar->isVisible());
+        EXPECT_EQ(page.tipKind->currentIndex(), 1);
+        EXPECT_EQ(page.textColour->currentIndex(), 1);
+        EXPECT_EQ(page.topPicture->currentIndex(), 2);
+        EXPECT_EQ(page.buttonStyle->currentIndex(), 3);
+        EXPECT_EQ(page.colour->colour(), 0x123456u);
         EXPECT_TRUE(next.window().windowFlags() & Qt::WindowStaysOnTopHint);
         EXPECT_TRUE(next.app->wordCountWindow().isVisible());
-        EXPECT_FALSE(page->tabs->isTabVisible(SettingsPage::PointsTab));
+        EXPECT_FALSE(page.tabs->isTabVisible(int(SettingsTab::Points)));
     }
 }
 
@@ -184,7 +185,7 @@ TEST(StartUp, BadSettingsFilesStartWithDefaultsAndStayUsable)
             EXPECT_EQ(run.window().size(), QSize(700, 600)) << c.name;
         }
         // A value written is read back.
-        clickBox(run.window().settingsPage->hideStatusBar);
+        clickBox(settingsControls(run.window()).hideStatusBar);
         EXPECT_EQ(run.app->settings().readText(QStringLiteral("软件设置"), QStringLiteral("状态栏")),
                   QStringLiteral("隐藏")) << c.name;
         run.app->requestExit();
@@ -202,15 +203,15 @@ TEST(StartUp, AnUnwritableProgramFolderLosesTheSettingsButNothingElse)
     AppHarness run(ctx);
     run.start();
     EXPECT_EQ(run.window().size(), QSize(1119, 838));
-    QTest::mouseClick(run.window().startButton, Qt::LeftButton);
-    EXPECT_TRUE(run.window().editor->isEnabled());
+    QTest::mouseClick(ui(run.window()).startButton, Qt::LeftButton);
+    EXPECT_TRUE(ui(run.window()).editor->isEnabled());
     // Closing while writing a new document offers the save dialog; the writer cancels it and
     // goes on writing, until the system ends the program.
     ctx.prompter().script(ScriptedPrompter::Cancelled{});
     run.app->requestExit();
     EXPECT_TRUE(ctx.prompter().scriptDone());
     EXPECT_FALSE(run.exitCode.has_value());
-    EXPECT_TRUE(run.window().editor->isEnabled());
+    EXPECT_TRUE(ui(run.window()).editor->isEnabled());
     run.app->terminate();
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(readWholeFile(blocker), QByteArray("x"));
@@ -225,11 +226,11 @@ TEST(StartUp, ASettingsFileThatCannotBeReadOrWrittenGivesTheDefaults)
     run.start();
     EXPECT_EQ(run.window().size(), QSize(400, 400));
     // Flags nobody can read keep their first-run values: the backup stays on.
-    EXPECT_TRUE(run.window().settingsPage->autoBackup->isChecked());
-    clickBox(run.window().settingsPage->hideStatusBar);
-    EXPECT_FALSE(run.window().statusBar->isVisible());
-    QTest::mouseClick(run.window().startButton, Qt::LeftButton);
-    EXPECT_TRUE(run.window().editor->isEnabled());
+    EXPECT_TRUE(settingsControls(run.window()).autoBackup->isChecked());
+    clickBox(settingsControls(run.window()).hideStatusBar);
+    EXPECT_FALSE(ui(run.window()).statusBar->isVisible());
+    QTest::mouseClick(ui(run.window()).startButton, Qt::LeftButton);
+    EXPECT_TRUE(ui(run.window()).editor->isEnabled());
     ctx.prompter().script(ScriptedPrompter::Cancelled{});
     run.app->requestExit();
     EXPECT_FALSE(run.exitCode.has_value());
@@ -259,8 +260,8 @@ TEST(StartUp, ADamagedOrForeignSettingsFileKeepsTheBackupOnAndIsStoredInGbk)
         AppHarness run(ctx);
         run.start();
         EXPECT_EQ(run.window().size(), QSize(700, 600)) << c.name;
-        EXPECT_EQ(run.window().settingsPage->autoBackup->isChecked(), c.backupOn) << c.name;
-        EXPECT_EQ(run.window().settingsPage->tabs->isTabVisible(SettingsPage::PointsTab), c.pointsTabShown) << c.name;
+        EXPECT_EQ(settingsControls(run.window()).autoBackup->isChecked(), c.backupOn) << c.name;
+        EXPECT_EQ(settingsControls(run.window()).tabs->isTabVisible(int(SettingsTab::Points)), c.pointsTabShown) << c.name;
 
         // The start-up's confirm stores the flags back, in GBK, in the one section the file has.
         const QByteArray ini = iniBytes(ctx);
@@ -270,9 +271,9 @@ TEST(StartUp, ADamagedOrForeignSettingsFileKeepsTheBackupOnAndIsStoredInGbk)
         EXPECT_EQ(ini.count(gbk(QStringLiteral("[软件设置]"))), 1) << c.name;
 
         // On, the backup keeps what is typed.
-        run.window().titleField->setText(QStringLiteral("草稿"));
-        QTest::mouseClick(run.window().startButton, Qt::LeftButton);
-        typeText(run.window().editor, QStringLiteral("第一句"));
+        ui(run.window()).titleField->setText(QStringLiteral("草稿"));
+        QTest::mouseClick(ui(run.window()).startButton, Qt::LeftButton);
+        typeText(ui(run.window()).editor, QStringLiteral("第一句"));
         run.app->statisticsController().flushBackup();
         const QString backup = ctx.programFile(QStringLiteral("备份/草稿.txt"));
         EXPECT_EQ(QFileInfo::exists(backup), c.backupOn) << c.name;
@@ -448,13 +449,13 @@ TEST(StartUp, AFileNamedOnTheCommandLineOpensInWritingMode)
     for (const Case &c : cases) {
         AppHarness run(ctx, c.path);
         run.start();
-        const QString title = run.window().titleField->text();
+        const QString title = ui(run.window()).titleField->text();
         if (c.title.isEmpty())
             EXPECT_TRUE(title.startsWith(QStringLiteral("临时文本： 产生于2026年12月11日9时5分7秒"))) << title.toStdString();
         else
             EXPECT_EQ(title, c.title);
-        EXPECT_FALSE(run.window().titleField->isEnabled());
-        EXPECT_EQ(run.window().editor->toPlainText(), c.text);
+        EXPECT_FALSE(ui(run.window()).titleField->isEnabled());
+        EXPECT_EQ(ui(run.window()).editor->toPlainText(), c.text);
         EXPECT_TRUE(run.app->session().documentOpened());
         EXPECT_EQ(run.app->session().openedFilePath(), c.path);
     }
@@ -482,10 +483,10 @@ TEST(StartUp, ACommandLineFileThatCannotBeReadIsReportedAndTheBackupKept)
         run.start();
         EXPECT_EQ(ctx.prompter().texts(), QStringList{DocumentFlows::unreadableFileMessage(c.path, c.reason)});
         EXPECT_EQ(ctx.prompter().last().caption, QStringLiteral("Penmoor"));
-        EXPECT_TRUE(run.window().titleField->isEnabled());
-        EXPECT_TRUE(run.window().titleField->text().isEmpty());
-        EXPECT_FALSE(run.window().editor->isEnabled());
-        EXPECT_EQ(run.window().editor->toPlainText(), WritingMode::welcomeText());
+        EXPECT_TRUE(ui(run.window()).titleField->isEnabled());
+        EXPECT_TRUE(ui(run.window()).titleField->text().isEmpty());
+        EXPECT_FALSE(ui(run.window()).editor->isEnabled());
+        EXPECT_EQ(ui(run.window()).editor->toPlainText(), WritingMode::welcomeText());
         EXPECT_TRUE(run.app->session().openedFilePath().isEmpty());
         run.app->statisticsController().flushBackup();
         EXPECT_EQ(readWholeFile(backup), lastRun);
@@ -504,7 +505,7 @@ TEST(StartUp, TheAgreementComesOnceOnTheFirstStartBeforeTheCommandLineFile)
         run.start();
         EXPECT_EQ(run.agreementsShown, 1);
         EXPECT_FALSE(run.agreementEditorText.contains(QStringLiteral("正文")));
-        EXPECT_EQ(run.window().editor->toPlainText(), QStringLiteral("正文"));
+        EXPECT_EQ(ui(run.window()).editor->toPlainText(), QStringLiteral("正文"));
         EXPECT_TRUE(run.app->settings().readFlag(QStringLiteral("软件设置"), QStringLiteral("新手1")));
     }
     AppHarness again(ctx);
@@ -547,11 +548,11 @@ TEST(StartUp, RegistersBothHotkeysAndAnswersThem)
     AppHarness run(ctx);
     run.start();
     ASSERT_EQ(run.hotkeys.keys, (QList<int>{Qt::Key_F8, Qt::Key_F12}));
-    SettingsPage *page = run.window().settingsPage;
-    page->tabs->setCurrentIndex(SettingsPage::SupportTab);
+    SettingsPageControls page = settingsControls(run.window());
+    page.tabs->setCurrentIndex(int(SettingsTab::Support));
     run.hotkeys.press(run.app->settingsHotkeyId());
-    EXPECT_TRUE(page->isVisible());
-    EXPECT_EQ(page->tabs->currentIndex(), int(SettingsPage::SupportTab));
+    EXPECT_TRUE(page.page->isVisible());
+    EXPECT_EQ(page.tabs->currentIndex(), int(SettingsTab::Support));
     run.hotkeys.press(run.app->clearHotkeyId());
     EXPECT_EQ(ctx.prompter().texts(), QStringList{QStringLiteral("还没有开始书写")});
 }
@@ -562,24 +563,24 @@ TEST(Layout, PlacesTheFrameForEverySizeAndStoresIt)
     AppHarness run(ctx);
     run.start();
     MainWindow &w = run.window();
-    EXPECT_EQ(w.titleField->width(), 864);
-    EXPECT_EQ(w.startButton->x(), 971);
-    EXPECT_EQ(w.recordButton->x(), 1062);
-    EXPECT_EQ(w.closeLabel->x(), 1094);
-    EXPECT_EQ(w.minimiseLabel->x(), 1070);
-    EXPECT_EQ(w.titleBar->width(), 1031);
-    EXPECT_EQ(w.settingsPage->pos(), QPoint(263, 235));
+    EXPECT_EQ(ui(w).titleField->width(), 864);
+    EXPECT_EQ(ui(w).startButton->x(), 971);
+    EXPECT_EQ(ui(w).recordButton->x(), 1062);
+    EXPECT_EQ(ui(w).closeLabel->x(), 1094);
+    EXPECT_EQ(ui(w).minimiseLabel->x(), 1070);
+    EXPECT_EQ(ui(w).titleBar->width(), 1031);
+    EXPECT_EQ(ui(w).settingsPage->pos(), QPoint(263, 235));
 
     w.resize(1500, 900);
-    EXPECT_EQ(w.closeLabel->x(), 1475);
-    EXPECT_EQ(w.minimiseLabel->x(), 1451);
-    EXPECT_EQ(w.handle(QStringLiteral("右上调节器"))->x(), 1492);
-    EXPECT_EQ(w.settingsPage->pos(), QPoint(1500 / 2 - 592 / 2, 900 / 2 - 368 / 2));
-    EXPECT_LT(w.handle(QStringLiteral("上调节器"))->geometry().bottom(), 0);
+    EXPECT_EQ(ui(w).closeLabel->x(), 1475);
+    EXPECT_EQ(ui(w).minimiseLabel->x(), 1451);
+    EXPECT_EQ(resizeHandle(w, QStringLiteral("右上调节器"))->x(), 1492);
+    EXPECT_EQ(ui(w).settingsPage->pos(), QPoint(1500 / 2 - 592 / 2, 900 / 2 - 368 / 2));
+    EXPECT_LT(resizeHandle(w, QStringLiteral("上调节器"))->geometry().bottom(), 0);
 
-    const int shownHeight = w.editor->height();
-    clickBox(w.settingsPage->hideStatusBar);
-    EXPECT_EQ(w.editor->height(), shownHeight + 20);
+    const int shownHeight = ui(w).editor->height();
+    clickBox(settingsControls(w).hideStatusBar);
+    EXPECT_EQ(ui(w).editor->height(), shownHeight + 20);
 
     w.resize(300, 300);
     EXPECT_EQ(w.size(), QSize(400, 400));
@@ -592,24 +593,24 @@ TEST(StartUp, TheConfirmShowsATipOfTheChosenKindAndTheDiaryKeepsItsOwn)
     TestContext ctx;
     AppHarness run(ctx);
     run.start();
-    QLabel *tip = run.window().statusFields[2];
+    QLabel *tip = ui(run.window()).statusFields[2];
     EXPECT_EQ(tip->text(),
               QStringLiteral("小提示：1、中国位于亚洲东部、太平洋西岸，它的版图被形象地比作一只头朝东尾朝西的金鸡，地势西高东低。"));
-    SettingsPage *page = run.window().settingsPage;
-    page->tipKind->setCurrentIndex(2);
-    QTest::mouseClick(page->confirmButton, Qt::LeftButton);
+    SettingsPageControls page = settingsControls(run.window());
+    page.tipKind->setCurrentIndex(2);
+    QTest::mouseClick(page.confirmButton, Qt::LeftButton);
     EXPECT_TRUE(tip->text().startsWith(QStringLiteral("本软件由")));
     EXPECT_TRUE(tip->text().endsWith(QStringLiteral("与Corvane共同打造")));
 
     // Each tick of the tip timer shows the next tip of the chosen kind.
-    ASSERT_TRUE(run.window().tipTimer->isActive());
+    ASSERT_TRUE(ui(run.window()).tipTimer->isActive());
     tip->setText(QString());
-    ASSERT_TRUE(QMetaObject::invokeMethod(run.window().tipTimer, "timeout", Qt::DirectConnection));
+    ASSERT_TRUE(QMetaObject::invokeMethod(ui(run.window()).tipTimer, "timeout", Qt::DirectConnection));
     EXPECT_TRUE(tip->text().endsWith(QStringLiteral("与Corvane共同打造")));
 
-    run.window().startMenu->newDiary->trigger();
+    menuItem(run.window(), QStringLiteral("新建日记"))->trigger();
     EXPECT_EQ(tip->text(), QStringLiteral("日记模式"));
-    EXPECT_FALSE(run.window().tipTimer->isActive());
+    EXPECT_FALSE(ui(run.window()).tipTimer->isActive());
 }
 
 TEST(StartUp, AnInstalledProgramKeepsItsFilesInThePerUserFolderEvenWhereItCouldWrite)

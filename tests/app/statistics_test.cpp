@@ -6,6 +6,7 @@
 #include "settings/settings.h"
 #include "settings/settings_page.h"
 #include "statistics/word_count_window.h"
+#include "support/main_window_controls.h"
 
 #include <QAction>
 #include <QDir>
@@ -40,20 +41,20 @@ protected:
 
 TEST_F(StatisticsTest, EveryChangeOfTheEditorUpdatesTheStatusBarAndTheWordCountWindow)
 {
-    EXPECT_EQ(w().statusFields[0]->text(), QStringLiteral("当前字数"));
-    w().titleField->setText(QStringLiteral("中"));
-    QTest::mouseClick(w().startButton, Qt::LeftButton);
-    EXPECT_EQ(w().statusFields[0]->text(), QStringLiteral("当前字数：  1"));
-    w().editor->moveCursor(QTextCursor::End);
-    typeText(w().editor, QStringLiteral("，文abc"));
-    EXPECT_EQ(w().statusFields[0]->text(), QStringLiteral("当前字数：  4"));
+    EXPECT_EQ(ui(w()).statusFields[0]->text(), QStringLiteral("当前字数"));
+    ui(w()).titleField->setText(QStringLiteral("中"));
+    QTest::mouseClick(ui(w()).startButton, Qt::LeftButton);
+    EXPECT_EQ(ui(w()).statusFields[0]->text(), QStringLiteral("当前字数：  1"));
+    ui(w()).editor->moveCursor(QTextCursor::End);
+    typeText(ui(w()).editor, QStringLiteral("，文abc"));
+    EXPECT_EQ(ui(w()).statusFields[0]->text(), QStringLiteral("当前字数：  4"));
     // The hidden word-count window shows the latest counts once it is shown, and follows while shown.
     QPlainTextEdit *counts = run.app->wordCountWindow().counts;
     EXPECT_EQ(counts->toPlainText(), WordCountWindow::kInitialText);
-    QTest::mousePress(w().statusFields[1], Qt::LeftButton);
+    QTest::mousePress(ui(w()).statusFields[1], Qt::LeftButton);
     ASSERT_TRUE(run.app->wordCountWindow().isVisible());
     EXPECT_TRUE(counts->toPlainText().startsWith(QStringLiteral("字数统计\n汉字数量：3\n")));
-    typeText(w().editor, QStringLiteral("字"));
+    typeText(ui(w()).editor, QStringLiteral("字"));
     EXPECT_TRUE(counts->toPlainText().startsWith(QStringLiteral("字数统计\n汉字数量：4\n")));
 }
 
@@ -61,7 +62,7 @@ TEST_F(StatisticsTest, TheRecoveryButtonOpensTheBackupFolder)
 {
     const QList<QUrl> &opened = ctx.urls().opened;
     run.app->settingsController().showSettingsPage(SettingsTab::AppCentre);
-    QTest::mouseClick(w().settingsPage->recoveryButton, Qt::LeftButton);
+    QTest::mouseClick(settingsControls(w()).recoveryButton, Qt::LeftButton);
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first().toLocalFile(), ctx.programFile(QStringLiteral("备份")));
 }
@@ -69,7 +70,7 @@ TEST_F(StatisticsTest, TheRecoveryButtonOpensTheBackupFolder)
 TEST_F(StatisticsTest, ClickingTheStatusBarShowsTheWordCountWindowBesideTheMainWindow)
 {
     EXPECT_FALSE(run.app->wordCountWindow().isVisible());
-    QTest::mousePress(w().statusFields[1], Qt::LeftButton);
+    QTest::mousePress(ui(w()).statusFields[1], Qt::LeftButton);
     EXPECT_TRUE(run.app->wordCountWindow().isVisible());
     const QRect main = w().geometry();
     w().move(main.topLeft() + QPoint(30, 20));
@@ -80,8 +81,8 @@ TEST_F(StatisticsTest, ClickingTheStatusBarShowsTheWordCountWindowBesideTheMainW
 TEST_F(StatisticsTest, TheToolPrintsWhatTheWindowShowsForTheSameText)
 {
     const QString text = QStringLiteral("第一章 归来\n　　他说：“走吧，Tom！”时间是 9:30。\n\n全角ＡＢＣ１２３\t结束😀");
-    QTest::mouseClick(w().startButton, Qt::LeftButton);
-    w().editor->setPlainText(text);
+    QTest::mouseClick(ui(w()).startButton, Qt::LeftButton);
+    ui(w()).editor->setPlainText(text);
     run.app->wordCountWindow().show();
     const QString window = run.app->wordCountWindow().counts->toPlainText();
 
@@ -105,8 +106,8 @@ TEST_F(StatisticsTest, TheToolCountsALoneCrAsTheWindowDoesAfterOpeningTheFile)
     const QString file = ctx.programFile(QStringLiteral("旧稿.txt"));
     ASSERT_TRUE(writeFileAtomically(file, bytes).ok);
     ctx.prompter().script(file);
-    w().startMenu->openFile->trigger();
-    ASSERT_EQ(w().editor->blockCount(), 5);
+    menuItem(w(), QStringLiteral("打开文件"))->trigger();
+    ASSERT_EQ(ui(w()).editor->blockCount(), 5);
     run.app->wordCountWindow().show();
     const QString window = run.app->wordCountWindow().counts->toPlainText();
 
@@ -119,9 +120,9 @@ TEST_F(StatisticsTest, TheToolCountsALoneCrAsTheWindowDoesAfterOpeningTheFile)
 
 TEST_F(StatisticsTest, TheWritingTimeShowsInTheStatusBar)
 {
-    QTest::mouseClick(w().startButton, Qt::LeftButton);
+    QTest::mouseClick(ui(w()).startButton, Qt::LeftButton);
     run.app->tickWritingTimer();
-    EXPECT_EQ(w().statusFields[1]->text(), QStringLiteral("你已经连续书写：00:00:01"));
+    EXPECT_EQ(ui(w()).statusFields[1]->text(), QStringLiteral("你已经连续书写：00:00:01"));
 }
 
 TEST(StatisticsWindowTest, AFailingBackupShowsInTheStatusBarAndInAMessageWhileWritingGoesOn)
@@ -135,20 +136,20 @@ TEST(StatisticsWindowTest, AFailingBackupShowsInTheStatusBarAndInAMessageWhileWr
     ctx.prompter().clear();
     MainWindow &w = run.window();
 
-    w.titleField->setText(QStringLiteral("稿"));
-    QTest::mouseClick(w.startButton, Qt::LeftButton);
-    w.editor->moveCursor(QTextCursor::End);
-    typeText(w.editor, QStringLiteral("一二"));
+    ui(w).titleField->setText(QStringLiteral("稿"));
+    QTest::mouseClick(ui(w).startButton, Qt::LeftButton);
+    ui(w).editor->moveCursor(QTextCursor::End);
+    typeText(ui(w).editor, QStringLiteral("一二"));
     // The backup is written on its own thread; its failure reaches the window through the event loop.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !ctx.prompter().records().empty(); }, 10'000));
-    EXPECT_EQ(w.statusFields[3]->text(), QStringLiteral("自动备份失败：“备份”是一个文件，不是文件夹"));
+    EXPECT_EQ(ui(w).statusFields[3]->text(), QStringLiteral("自动备份失败：“备份”是一个文件，不是文件夹"));
     ASSERT_EQ(ctx.prompter().records().size(), 1u);
     EXPECT_EQ(ctx.prompter().last().caption, QStringLiteral("Penmoor"));
     EXPECT_TRUE(ctx.prompter().last().text.contains(QDir::toNativeSeparators(ctx.programFile(QStringLiteral("备份")))));
 
-    typeText(w.editor, QStringLiteral("三"));
+    typeText(ui(w).editor, QStringLiteral("三"));
     QCoreApplication::processEvents();
-    EXPECT_EQ(w.editor->toPlainText(), QStringLiteral("稿\n一二三"));
-    EXPECT_EQ(w.statusFields[0]->text(), QStringLiteral("当前字数：  4"));
+    EXPECT_EQ(ui(w).editor->toPlainText(), QStringLiteral("稿\n一二三"));
+    EXPECT_EQ(ui(w).statusFields[0]->text(), QStringLiteral("当前字数：  4"));
     EXPECT_EQ(ctx.prompter().records().size(), 1u);
 }

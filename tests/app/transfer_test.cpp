@@ -3,6 +3,7 @@
 #include "core/gbk_codec.h"
 #include "settings/setting_keys.h"
 #include "settings/settings_page.h"
+#include "support/main_window_controls.h"
 #include "transfer/exchange_file.h"
 #include "transfer/transfer_controller.h"
 #include "transfer/transfer_window.h"
@@ -25,9 +26,9 @@ namespace {
 
 void beginWriting(MainWindow &w, const QString &title)
 {
-    w.titleField->setText(title);
-    QTest::mouseClick(w.startButton, Qt::LeftButton);
-    w.editor->moveCursor(QTextCursor::End);
+    ui(w).titleField->setText(title);
+    QTest::mouseClick(ui(w).startButton, Qt::LeftButton);
+    ui(w).editor->moveCursor(QTextCursor::End);
 }
 
 // One tick of a stepped timer, as the event loop would deliver it.
@@ -51,8 +52,8 @@ TEST(TransferInTheProgram, TwoProgramsHandATextOverAndTheSenderIsToldAndMarked)
 
     MainWindow &a = sender.window();
     beginWriting(a, QStringLiteral("第一章"));
-    typeText(a.editor, QStringLiteral("雨停了。"));
-    a.startMenu->transfer->trigger();
+    typeText(ui(a).editor, QStringLiteral("雨停了。"));
+    menuItem(a, QStringLiteral("P穿越"))->trigger();
     TransferWindow *senderWindow = sender.app->transferWindows().window();
     ASSERT_NE(senderWindow, nullptr);
     QTest::mouseClick(senderWindow->sendButton, Qt::LeftButton);
@@ -62,16 +63,16 @@ TEST(TransferInTheProgram, TwoProgramsHandATextOverAndTheSenderIsToldAndMarked)
 
     // The receiver's timer leaves the window closed while its editor is locked ...
     MainWindow &b = receiver.window();
-    tick(b.writingTimer);
+    tick(ui(b).writingTimer);
     EXPECT_EQ(receiver.app->transferWindows().window(), nullptr);
     // ... and opens it within a second of writing.
     beginWriting(b, QStringLiteral("收件"));
-    typeText(b.editor, QStringLiteral("前后"));
-    QTextCursor selection = b.editor->textCursor();
-    selection.setPosition(b.editor->toPlainText().size() - 1);
-    selection.setPosition(b.editor->toPlainText().size(), QTextCursor::KeepAnchor);
-    b.editor->setTextCursor(selection);
-    tick(b.writingTimer);
+    typeText(ui(b).editor, QStringLiteral("前后"));
+    QTextCursor selection = ui(b).editor->textCursor();
+    selection.setPosition(ui(b).editor->toPlainText().size() - 1);
+    selection.setPosition(ui(b).editor->toPlainText().size(), QTextCursor::KeepAnchor);
+    ui(b).editor->setTextCursor(selection);
+    tick(ui(b).writingTimer);
     TransferWindow *receiverWindow = receiver.app->transferWindows().window();
     ASSERT_NE(receiverWindow, nullptr);
     EXPECT_TRUE(receiverWindow->isVisible());
@@ -83,7 +84,7 @@ TEST(TransferInTheProgram, TwoProgramsHandATextOverAndTheSenderIsToldAndMarked)
     QTest::mouseClick(receiverWindow->receiveButton, Qt::LeftButton);
     EXPECT_EQ(receiverWindow->hint(), u"完成！");
     // In at the selection's start; the selected text stays after it.
-    EXPECT_EQ(b.editor->toPlainText(), QStringLiteral("收件\n前第一章\n雨停了。后"));
+    EXPECT_EQ(ui(b).editor->toPlainText(), QStringLiteral("收件\n前第一章\n雨停了。后"));
     EXPECT_FALSE(QFile::exists(exchangePath));
 
     tick(senderWindow->pollTimer);
@@ -103,26 +104,26 @@ TEST(TransferInTheProgram, ATextReceivedWhileIdleIsWrittenOnUnderTheReceivedTitl
     run.start();
     MainWindow &w = run.window();
     // Locked editor: the timer does not open the window.
-    tick(w.writingTimer);
+    tick(ui(w).writingTimer);
     EXPECT_EQ(run.app->transferWindows().window(), nullptr);
 
-    QTest::mouseClick(w.settingsPage->transferButton, Qt::LeftButton);
+    QTest::mouseClick(settingsControls(w).transferButton, Qt::LeftButton);
     TransferWindow *window = run.app->transferWindows().window();
     ASSERT_NE(window, nullptr);
     QTest::mouseClick(window->sendButton, Qt::LeftButton);
     EXPECT_EQ(window->hint(), u"编辑器可能处于不可用的状态");
     QTest::mouseClick(window->receiveButton, Qt::LeftButton);
     EXPECT_EQ(window->hint(), u"完成！");
-    EXPECT_EQ(w.titleField->text(), u"P穿越文档  产生于：2015年10月7日9时5分3秒    by：Penmoor");
-    EXPECT_EQ(w.editor->toPlainText(), u"别处来的\n一段话");
+    EXPECT_EQ(ui(w).titleField->text(), u"P穿越文档  产生于：2015年10月7日9时5分3秒    by：Penmoor");
+    EXPECT_EQ(ui(w).editor->toPlainText(), u"别处来的\n一段话");
     // Writing goes on with the received text rather than replacing it with a title line.
     EXPECT_TRUE(run.app->session().isWriting());
-    EXPECT_EQ(run.app->session().title(), w.titleField->text());
-    EXPECT_EQ(w.startButton->text(), u"立刻保存");
+    EXPECT_EQ(run.app->session().title(), ui(w).titleField->text());
+    EXPECT_EQ(ui(w).startButton->text(), u"立刻保存");
     EXPECT_FALSE(QFile::exists(exchangePath));
 
     // Asked again from the menu, the same window comes forward.
-    w.startMenu->transfer->trigger();
+    menuItem(w, QStringLiteral("P穿越"))->trigger();
     EXPECT_EQ(run.app->transferWindows().window(), window);
 }
 
@@ -134,7 +135,7 @@ TEST(TransferInTheProgram, TheEndOfTheProgramWithdrawsTheTextItSent)
     run.start();
     MainWindow &w = run.window();
     beginWriting(w, QStringLiteral("撤回"));
-    w.startMenu->transfer->trigger();
+    menuItem(w, QStringLiteral("P穿越"))->trigger();
     QTest::mouseClick(run.app->transferWindows().window()->sendButton, Qt::LeftButton);
     ASSERT_TRUE(QFile::exists(exchangePath));
     run.app->terminate();

@@ -48,10 +48,9 @@ int main(int argc, char *argv[])
     QObject::connect(&signals, &TerminationSignals::received, &app, [&app] { app.terminate(); });
     QObject::connect(&app, &Application::finished, &qtApp, [](int code) { QApplication::exit(code); });
 
-    MainWindow &window = app.window();
-    window.titleField->setText(QStringLiteral("夜稿"));
-    window.startButton->click();
-    QPlainTextEdit *editor = window.editor;
+    program.titleField()->setText(QStringLiteral("夜稿"));
+    program.startButton()->click();
+    QPlainTextEdit *editor = program.editor();
     type(editor, QStringLiteral("第一段文字"));
 
     QSocketNotifier input(0, QSocketNotifier::Read);

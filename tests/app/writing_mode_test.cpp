@@ -3,6 +3,7 @@
 #include "platform/colour_value.h"
 #include "settings/colour_picker.h"
 #include "settings/settings_page.h"
+#include "support/main_window_controls.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,11 +27,11 @@ const QString kTemporaryTitle = QStringLiteral("临时文本： 产生于2026年
 // The controls that make up writing mode, checked together.
 void expectWriting(MainWindow &w, bool writing, const char *name = "")
 {
-    EXPECT_EQ(w.titleField->isEnabled(), !writing) << name;
-    EXPECT_EQ(w.editor->isEnabled(), writing) << name;
-    EXPECT_EQ(w.startButton->text(), writing ? QStringLiteral("立刻保存") : QStringLiteral("开始书写")) << name;
-    EXPECT_EQ(w.startMenu->newDiary->isEnabled(), !writing) << name;
-    EXPECT_EQ(w.startMenu->openFile->isEnabled(), !writing) << name;
+    EXPECT_EQ(ui(w).titleField->isEnabled(), !writing) << name;
+    EXPECT_EQ(ui(w).editor->isEnabled(), writing) << name;
+    EXPECT_EQ(ui(w).startButton->text(), writing ? QStringLiteral("立刻保存") : QStringLiteral("开始书写")) << name;
+    EXPECT_EQ(menuItem(w, QStringLiteral("新建日记"))->isEnabled(), !writing) << name;
+    EXPECT_EQ(menuItem(w, QStringLiteral("打开文件"))->isEnabled(), !writing) << name;
 }
 
 }  // namespace
@@ -42,9 +43,9 @@ TEST(WritingModeWindow, StartsIdleWithTheLockedWelcomeText)
     run.start();
     MainWindow &w = run.window();
     expectWriting(w, false);
-    EXPECT_TRUE(w.editor->toPlainText().contains(QStringLiteral("将文件拖入本软件中可以快速打开\n") + QString(30, QLatin1Char(' '))));
-    EXPECT_TRUE(w.editor->toPlainText().endsWith(QStringLiteral("Penmoor，你的原创写作助手\n")));
-    EXPECT_EQ(w.startButton->toolTip(), QStringLiteral("点击这个按钮可以开始书写和停止书写。"));
+    EXPECT_TRUE(ui(w).editor->toPlainText().contains(QStringLiteral("将文件拖入本软件中可以快速打开\n") + QString(30, QLatin1Char(' '))));
+    EXPECT_TRUE(ui(w).editor->toPlainText().endsWith(QStringLiteral("Penmoor，你的原创写作助手\n")));
+    EXPECT_EQ(ui(w).startButton->toolTip(), QStringLiteral("点击这个按钮可以开始书写和停止书写。"));
 }
 
 TEST(WritingModeWindow, TheStartButtonOrEnterInTheTitleFieldStartsWritingWithTheCaretAfterTheTitle)
@@ -65,19 +66,19 @@ TEST(WritingModeWindow, TheStartButtonOrEnterInTheTitleFieldStartsWritingWithThe
         run.start();
         MainWindow &w = run.window();
         if (c.how == How::StartButton) {
-            QTest::mouseClick(w.startButton, Qt::LeftButton);
+            QTest::mouseClick(ui(w).startButton, Qt::LeftButton);
         } else {
-            w.titleField->setFocus();
-            typeText(w.titleField, c.typed);
-            QTest::keyClick(w.titleField, Qt::Key_Return, Qt::ShiftModifier);
+            ui(w).titleField->setFocus();
+            typeText(ui(w).titleField, c.typed);
+            QTest::keyClick(ui(w).titleField, Qt::Key_Return, Qt::ShiftModifier);
         }
         expectWriting(w, true, c.name);
-        EXPECT_EQ(w.titleField->text(), c.title) << c.name;
-        EXPECT_EQ(w.editor->toPlainText(), c.title + QLatin1Char('\n')) << c.name;
-        EXPECT_EQ(w.editor->textCursor().position(), w.editor->toPlainText().size()) << c.name;
-        EXPECT_TRUE(w.editor->hasFocus()) << c.name;
-        typeText(w.editor, QStringLiteral("雨声"));
-        EXPECT_EQ(w.editor->toPlainText(), c.title + QStringLiteral("\n雨声")) << c.name;
+        EXPECT_EQ(ui(w).titleField->text(), c.title) << c.name;
+        EXPECT_EQ(ui(w).editor->toPlainText(), c.title + QLatin1Char('\n')) << c.name;
+        EXPECT_EQ(ui(w).editor->textCursor().position(), ui(w).editor->toPlainText().size()) << c.name;
+        EXPECT_TRUE(ui(w).editor->hasFocus()) << c.name;
+        typeText(ui(w).editor, QStringLiteral("雨声"));
+        EXPECT_EQ(ui(w).editor->toPlainText(), c.title + QStringLiteral("\n雨声")) << c.name;
         EXPECT_TRUE(ctx.prompter().records().empty()) << c.name;
     }
 }
@@ -88,34 +89,34 @@ TEST(WritingModeWindow, TheDiaryPaintsTheRealWindowAndLocksTheColourChoiceUntilC
     AppHarness run(ctx);
     run.start();
     MainWindow &w = run.window();
-    w.settingsPage->colour->setColour(0x336699);
-    QTest::mouseClick(w.settingsPage->confirmButton, Qt::LeftButton);
+    settingsControls(w).colour->setColour(0x336699);
+    QTest::mouseClick(settingsControls(w).confirmButton, Qt::LeftButton);
     ctx.prompter().clear();
 
-    w.startMenu->newDiary->trigger();
+    menuItem(w, QStringLiteral("新建日记"))->trigger();
     expectWriting(w, true);
-    EXPECT_EQ(w.titleField->text(), QStringLiteral("2026年12月13日星期日     by：Penmoor日记"));
-    EXPECT_EQ(w.hintLabel->text(), QStringLiteral("日记时间："));
-    EXPECT_FALSE(w.settingsPage->colour->isEnabled());
+    EXPECT_EQ(ui(w).titleField->text(), QStringLiteral("2026年12月13日星期日     by：Penmoor日记"));
+    EXPECT_EQ(ui(w).hintLabel->text(), QStringLiteral("日记时间："));
+    EXPECT_FALSE(settingsControls(w).colour->isEnabled());
     EXPECT_EQ(w.palette().color(QPalette::Window), colourFromValue(0x0080FF));
-    EXPECT_EQ(w.editor->palette().color(QPalette::Base), colourFromValue(0x0080FF));
-    EXPECT_EQ(w.editor->palette().color(QPalette::Text), QColor(Qt::white));
-    EXPECT_FALSE(w.tipTimer->isActive());
-    EXPECT_EQ(w.statusFields[2]->text(), QStringLiteral("日记模式"));
+    EXPECT_EQ(ui(w).editor->palette().color(QPalette::Base), colourFromValue(0x0080FF));
+    EXPECT_EQ(ui(w).editor->palette().color(QPalette::Text), QColor(Qt::white));
+    EXPECT_FALSE(ui(w).tipTimer->isActive());
+    EXPECT_EQ(ui(w).statusFields[2]->text(), QStringLiteral("日记模式"));
     EXPECT_EQ(ctx.prompter().texts().size(), 1);
 
     ctx.prompter().script(PromptAnswer::Ok);
     ctx.prompter().script(PromptAnswer::Ok);
-    w.startMenu->clearEditing->trigger();
+    menuItem(w, QStringLiteral("清空正在编辑"))->trigger();
     expectWriting(w, false);
-    EXPECT_TRUE(w.settingsPage->colour->isEnabled());
-    EXPECT_EQ(w.settingsPage->colour->colour(), 0x336699u);
+    EXPECT_TRUE(settingsControls(w).colour->isEnabled());
+    EXPECT_EQ(settingsControls(w).colour->colour(), 0x336699u);
     EXPECT_EQ(w.palette().color(QPalette::Window), colourFromValue(0x336699));
-    EXPECT_EQ(w.editor->palette().color(QPalette::Base), colourFromValue(0x336699));
-    EXPECT_TRUE(w.tipTimer->isActive());
-    EXPECT_EQ(w.tipTimer->interval(), 7500);
-    EXPECT_EQ(w.editor->toPlainText(), QStringLiteral("感谢您的使用"));
-    EXPECT_TRUE(w.titleField->text().isEmpty());
+    EXPECT_EQ(ui(w).editor->palette().color(QPalette::Base), colourFromValue(0x336699));
+    EXPECT_TRUE(ui(w).tipTimer->isActive());
+    EXPECT_EQ(ui(w).tipTimer->interval(), 7500);
+    EXPECT_EQ(ui(w).editor->toPlainText(), QStringLiteral("感谢您的使用"));
+    EXPECT_TRUE(ui(w).titleField->text().isEmpty());
     EXPECT_TRUE(ctx.prompter().scriptDone());
 }
 
@@ -129,23 +130,23 @@ TEST(WritingModeWindow, ClosingDuringADiaryKeepsItWhenCancelledAndEndsItWhenSave
     run.start();
     MainWindow &w = run.window();
     Settings &settings = run.app->settings();
-    w.startMenu->newDiary->trigger();
-    typeText(w.editor, QStringLiteral("今天下雨"));
-    w.settingsPage->alwaysOnTop->setChecked(true);
+    menuItem(w, QStringLiteral("新建日记"))->trigger();
+    typeText(ui(w).editor, QStringLiteral("今天下雨"));
+    settingsControls(w).alwaysOnTop->setChecked(true);
     ctx.prompter().clear();
 
     ctx.prompter().script(ScriptedPrompter::Cancelled{});
-    w.startMenu->exit->trigger();
+    menuItem(w, QStringLiteral("退出"))->trigger();
     EXPECT_FALSE(run.exitCode.has_value());
     expectWriting(w, true);
-    EXPECT_FALSE(w.settingsPage->colour->isEnabled());
+    EXPECT_FALSE(settingsControls(w).colour->isEnabled());
     EXPECT_EQ(w.palette().color(QPalette::Window), colourFromValue(0x0080FF));
-    EXPECT_FALSE(w.tipTimer->isActive());
+    EXPECT_FALSE(ui(w).tipTimer->isActive());
     EXPECT_TRUE(settings.readText(QStringLiteral("日记"), QStringLiteral("最后一次日记")).isEmpty());
 
     const QString file = ctx.programFile(QStringLiteral("日记.txt"));
     ctx.prompter().script(file);
-    w.startMenu->exit->trigger();
+    menuItem(w, QStringLiteral("退出"))->trigger();
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(ctx.prompter().scriptDone());
     EXPECT_TRUE(QFileInfo::exists(file));

@@ -8,6 +8,7 @@
 #include "audio/wav_panel_controller.h"
 #include "audio/wav_player.h"
 #include "core/atomic_file.h"
+#include "support/main_window_controls.h"
 
 #include <QDropEvent>
 #include <QGroupBox>
@@ -164,7 +165,7 @@ TEST(AudioWindow, AWavNamedOnTheCommandLinePlaysInThePanel)
     EXPECT_EQ(harness.app->wavPlayer().openPath(), path);
     EXPECT_EQ(harness.app->wavPanel().playbackState(), 1);
     // Not taken for a text: writing did not begin.
-    EXPECT_FALSE(harness.window().editor->isEnabled());
+    EXPECT_FALSE(ui(harness.window()).editor->isEnabled());
 }
 
 // "打开" is the open command: a WAV chosen there plays, also while writing.

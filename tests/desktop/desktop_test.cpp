@@ -1,6 +1,7 @@
 // The program on a real X11 display with a real window manager (run by run_under_x11.sh): keys
 // grabbed for the whole display, the frame under the window manager, the docked word-count
 // window and typing through an input method.
+#include "support/main_window_controls.h"
 #include "x_client.h"
 
 #include "app/application.h"
@@ -115,8 +116,8 @@ public:
 
     void startWriting(const QString &title)
     {
-        window().titleField->setText(title);
-        QTest::mouseClick(window().startButton, Qt::LeftButton);
+        ui(window()).titleField->setText(title);
+        QTest::mouseClick(ui(window()).startButton, Qt::LeftButton);
     }
 
     std::unique_ptr<X11GlobalHotkeys> hotkeys;
@@ -156,7 +157,7 @@ bool maximisedState(const QString &state)
 // A double click at the middle of the title, through the X server and the window manager.
 void doubleClickTitle(MainWindow &w)
 {
-    const QPoint at = w.titleBar->mapToGlobal(w.titleBar->rect().center());
+    const QPoint at = ui(w).titleBar->mapToGlobal(ui(w).titleBar->rect().center());
     run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
                                     QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
                                     QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
@@ -175,12 +176,12 @@ TEST(DesktopHotkeys, F8PressedWhileAnotherClientHasTheFocusShowsTheSettingsPage)
     EXPECT_NE(program.app->settingsHotkeyId(), program.app->clearHotkeyId());
     ASSERT_TRUE(eventually([&] { return program.settled(program.window(), other); }));
     ASSERT_TRUE(other.showFocusedWindow());
-    SettingsPage *page = program.window().settingsPage;
-    ASSERT_FALSE(page->isVisible());
+    SettingsPageControls page = settingsControls(program.window());
+    ASSERT_FALSE(page.page->isVisible());
 
     // Caps Lock on changes nothing: the key is held with every lock combination.
     run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Caps_Lock"), QStringLiteral("F8"), QStringLiteral("Caps_Lock")});
-    EXPECT_TRUE(eventually([&] { return page->isVisible(); }));
+    EXPECT_TRUE(eventually([&] { return page.page->isVisible(); }));
     EXPECT_NE(other.focusedWindow(), program.window().winId());
 }
 
@@ -198,7 +199,7 @@ TEST(DesktopHotkeys, F12PressedElsewhereAsksBothClearQuestions)
     ctx.prompter().script(PromptAnswer::Cancel);
     run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F12")});
     EXPECT_TRUE(eventually([&] { return ctx.prompter().scriptDone() && !ctx.prompter().records().empty(); }));
-    EXPECT_TRUE(program.window().editor->isEnabled());
+    EXPECT_TRUE(ui(program.window()).editor->isEnabled());
     ctx.prompter().clear();
 
     ctx.prompter().script(PromptAnswer::Ok);
@@ -206,7 +207,7 @@ TEST(DesktopHotkeys, F12PressedElsewhereAsksBothClearQuestions)
     run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F12")});
     EXPECT_TRUE(eventually([&] { return ctx.prompter().records().size() == 2; }));
     EXPECT_TRUE(ctx.prompter().scriptDone());
-    EXPECT_TRUE(eventually([&] { return !program.window().editor->isEnabled(); }));
+    EXPECT_TRUE(eventually([&] { return !ui(program.window()).editor->isEnabled(); }));
 }
 
 TEST(DesktopHotkeys, AKeyAnotherClientHoldsLeavesItsIdZeroAndTheProgramWorking)
@@ -226,7 +227,7 @@ TEST(DesktopHotkeys, AKeyAnotherClientHoldsLeavesItsIdZeroAndTheProgramWorking)
         run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F8"), QStringLiteral("F12")});
         EXPECT_TRUE(eventually([&] { return !ctx.prompter().records().empty(); }));
         EXPECT_EQ(ctx.prompter().texts(), QStringList{QStringLiteral("还没有开始书写")});
-        EXPECT_FALSE(program.window().settingsPage->isVisible());
+        EXPECT_FALSE(ui(program.window()).settingsPage->isVisible());
         EXPECT_FALSE(other.grabKey(kKeysymF12, 0));
     }
     // At the end the program gives F12 back.
@@ -260,7 +261,7 @@ TEST_F(DesktopFrame, DraggingTheTitleMovesTheWindowAndDraggingACornerSizesIt)
         const QRect before = x.frameOnScreen(w.winId());
         // Far from the screen's edges, where a window manager's edge resistance plays no part.
         const QPoint delta(90, -25);
-        dragWithMouse(w.titleBar->mapToGlobal(QPoint(300, w.titleBar->height() / 2)), delta, busy);
+        dragWithMouse(ui(w).titleBar->mapToGlobal(QPoint(300, ui(w).titleBar->height() / 2)), delta, busy);
         EXPECT_TRUE(eventually([&] {
             const QRect now = x.frameOnScreen(w.winId());
             return closeTo(now.topLeft(), before.topLeft() + delta) && now.size() == before.size();
@@ -268,7 +269,7 @@ TEST_F(DesktopFrame, DraggingTheTitleMovesTheWindowAndDraggingACornerSizesIt)
         ASSERT_TRUE(eventually([&] { return program.settled(w, x); }));
 
         const QRect moved = x.frameOnScreen(w.winId());
-        const QLabel *corner = w.handle(QStringLiteral("右下调节器"));
+        const QLabel *corner = resizeHandle(w, QStringLiteral("右下调节器"));
         const QPoint shrink(-150, -100);
         dragWithMouse(corner->mapToGlobal(corner->rect().center()), shrink, busy);
         EXPECT_TRUE(eventually([&] {
@@ -277,7 +278,7 @@ TEST_F(DesktopFrame, DraggingTheTitleMovesTheWindowAndDraggingACornerSizesIt)
                 && closeTo(QPoint(now.width(), now.height()), QPoint(moved.width(), moved.height()) + shrink);
         })) << shown(x.frameOnScreen(w.winId()));
         // The controls follow the new size.
-        EXPECT_TRUE(eventually([&] { return program.settled(w, x) && w.closeLabel->x() == w.width() - 25; }));
+        EXPECT_TRUE(eventually([&] { return program.settled(w, x) && ui(w).closeLabel->x() == w.width() - 25; }));
 
         // Back to the first size and place for the next round.
         w.setGeometry(QRect(before.topLeft(), before.size()));
@@ -342,11 +343,11 @@ TEST_F(DesktopWordCount, BesideTheDesignedWindowOnALaptopScreenItStaysOnTheScree
 TEST_F(InputMethod, PinyinTypedThroughFcitxReachesTheEditorTheCountAndTheBackup)
 {
     program.startWriting(QStringLiteral("拼音"));
-    const QString countBefore = w.statusFields[0]->text();
+    const QString countBefore = ui(w).statusFields[0]->text();
     w.activateWindow();
-    w.editor->setFocus();
-    ASSERT_TRUE(eventually([&] { return w.editor->hasFocus() && x.focusedWindow() != 0 && QApplication::focusWidget() == w.editor; }));
-    w.editor->moveCursor(QTextCursor::End);
+    ui(w).editor->setFocus();
+    ASSERT_TRUE(eventually([&] { return ui(w).editor->hasFocus() && x.focusedWindow() != 0 && QApplication::focusWidget() == ui(w).editor; }));
+    ui(w).editor->moveCursor(QTextCursor::End);
 
     // The input method switches to pinyin once the editor is its client.
     ASSERT_TRUE(eventually([&] {
@@ -356,12 +357,12 @@ TEST_F(InputMethod, PinyinTypedThroughFcitxReachesTheEditorTheCountAndTheBackup)
     run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("zhongwen")});
     run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("space")});
 
-    EXPECT_TRUE(eventually([&] { return w.editor->toPlainText().endsWith(QStringLiteral("中文")); }))
-        << w.editor->toPlainText().toStdString();
-    EXPECT_FALSE(w.editor->toPlainText().contains(QLatin1String("zhongwen")));
-    EXPECT_NE(w.statusFields[0]->text(), countBefore);
-    EXPECT_EQ(w.statusFields[0]->text(), QStringLiteral("当前字数：  %1").arg(QStringLiteral("拼音中文").size()))
-        << w.statusFields[0]->text().toStdString();
+    EXPECT_TRUE(eventually([&] { return ui(w).editor->toPlainText().endsWith(QStringLiteral("中文")); }))
+        << ui(w).editor->toPlainText().toStdString();
+    EXPECT_FALSE(ui(w).editor->toPlainText().contains(QLatin1String("zhongwen")));
+    EXPECT_NE(ui(w).statusFields[0]->text(), countBefore);
+    EXPECT_EQ(ui(w).statusFields[0]->text(), QStringLiteral("当前字数：  %1").arg(QStringLiteral("拼音中文").size()))
+        << ui(w).statusFields[0]->text().toStdString();
 
     const QString backup = ctx.programFile(QStringLiteral("备份/拼音.txt"));
     EXPECT_TRUE(eventually([&] {

@@ -14,6 +14,7 @@
 
 #include "points/qstring_printer.h"
 
+#include "support/main_window_controls.h"
 #include "support/widget_lookup.h"
 
 #include <gtest/gtest.h>
@@ -26,15 +27,15 @@ protected:
     {
         run.start();
         ctx.prompter().clear();
-        w().titleField->setText(QStringLiteral("章"));
-        QTest::mouseClick(w().startButton, Qt::LeftButton);
-        w().editor->moveCursor(QTextCursor::End);
-        typeText(w().editor, QStringLiteral("风雨abc风雨ABC"));
+        ui(w()).titleField->setText(QStringLiteral("章"));
+        QTest::mouseClick(ui(w()).startButton, Qt::LeftButton);
+        ui(w()).editor->moveCursor(QTextCursor::End);
+        typeText(ui(w()).editor, QStringLiteral("风雨abc风雨ABC"));
     }
     MainWindow &w() { return run.window(); }
     SearchWindows &search() { return run.app->searchWindows(); }
-    QString editorText() { return w().editor->toPlainText(); }
-    QString selectedText() { return w().editor->textCursor().selectedText(); }
+    QString editorText() { return ui(w()).editor->toPlainText(); }
+    QString selectedText() { return ui(w()).editor->textCursor().selectedText(); }
 
     TestContext ctx;
     AppHarness run{ctx};
@@ -45,7 +46,7 @@ protected:
 TEST_F(FindWindowsTest, CtrlHReplaceAllIsUndoneInOneStepAndLeavesTheClipboard)
 {
     QApplication::clipboard()->setText(QStringLiteral("剪贴板"));
-    QTest::keyClick(w().editor, Qt::Key_H, Qt::ControlModifier);
+    QTest::keyClick(ui(w()).editor, Qt::Key_H, Qt::ControlModifier);
     ReplaceWindow *window = search().replaceWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
@@ -61,23 +62,23 @@ TEST_F(FindWindowsTest, CtrlHReplaceAllIsUndoneInOneStepAndLeavesTheClipboard)
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("剪贴板"));
     EXPECT_TRUE(ctx.prompter().records().empty());
 
-    QTest::keyClick(w().editor, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(ui(w()).editor, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(editorText(), QStringLiteral("章\n风雨abc风雨ABC"));
-    QTest::keyClick(w().editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(ui(w()).editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(editorText(), QStringLiteral("章\n晴abc晴ABC"));
 }
 
 TEST_F(FindWindowsTest, ReplaceFindsThenReplacesTheSelectionAsOneEdit)
 {
     QApplication::clipboard()->setText(QStringLiteral("剪贴板"));
-    w().startMenu->replace->trigger();
+    menuItem(w(), QStringLiteral("替换文本"))->trigger();
     ReplaceWindow *window = search().replaceWindow();
     ASSERT_NE(window, nullptr);
     QTest::keyClicks(control<QLineEdit>(window, u"编辑框1"), QStringLiteral("abc"));
     QTest::keyClicks(control<QLineEdit>(window, u"编辑框2"), QStringLiteral("xyz"));
-    QTextCursor caret = w().editor->textCursor();
+    QTextCursor caret = ui(w()).editor->textCursor();
     caret.setPosition(0);
-    w().editor->setTextCursor(caret);
+    ui(w()).editor->setTextCursor(caret);
 
     auto *replace = control<QPushButton>(window, u"按钮2");
     QTest::mouseClick(replace, Qt::LeftButton);  // nothing selected: finds abc
@@ -95,14 +96,14 @@ TEST_F(FindWindowsTest, ReplaceFindsThenReplacesTheSelectionAsOneEdit)
     EXPECT_EQ(ctx.prompter().last().caption, QStringLiteral("Penmoor"));
     EXPECT_EQ(ctx.prompter().last().text, QStringLiteral("找不到 “abc”"));
 
-    QTest::keyClick(w().editor, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(ui(w()).editor, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(editorText(), QStringLiteral("章\n风雨abc风雨ABC"));
 
     // Cancel destroys the window; the next one starts afresh with the last search text.
     QTest::mouseClick(control<QPushButton>(window, u"按钮4"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(search().replaceWindow(), nullptr);
-    w().startMenu->replace->trigger();
+    menuItem(w(), QStringLiteral("替换文本"))->trigger();
     ASSERT_NE(search().replaceWindow(), nullptr);
     EXPECT_EQ(control<QLineEdit>(search().replaceWindow(), u"编辑框1")->text(), QStringLiteral("abc"));
     EXPECT_TRUE(control<QLineEdit>(search().replaceWindow(), u"编辑框2")->text().isEmpty());
@@ -110,7 +111,7 @@ TEST_F(FindWindowsTest, ReplaceFindsThenReplacesTheSelectionAsOneEdit)
 
 TEST_F(FindWindowsTest, TheFindWindowHiddenAndShownAgainKeepsItsChoices)
 {
-    QTest::keyClick(w().editor, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(ui(w()).editor, Qt::Key_F, Qt::ControlModifier);
     FindWindow *window = search().findWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
@@ -130,17 +131,17 @@ TEST_F(FindWindowsTest, TheFindWindowHiddenAndShownAgainKeepsItsChoices)
     ASSERT_TRUE(up->isChecked());
     QTest::keyClick(box, Qt::Key_Return);  // Enter searches, up from the end
     EXPECT_EQ(selectedText(), QStringLiteral("abc"));
-    EXPECT_EQ(w().editor->textCursor().selectionStart(), 4);
+    EXPECT_EQ(ui(w()).editor->textCursor().selectionStart(), 4);
     QTest::mouseClick(findNext, Qt::LeftButton);
     ASSERT_EQ(ctx.prompter().records().size(), 1u);
     EXPECT_EQ(ctx.prompter().last().caption, QStringLiteral("记事本"));
-    EXPECT_EQ(w().editor->textCursor().position(), 0);
+    EXPECT_EQ(ui(w()).editor->textCursor().position(), 0);
 
     box->setText(QStringLiteral("typed, never searched"));
     QTest::mouseClick(control<QPushButton>(window, u"按钮2"), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
 
-    w().startMenu->find->trigger();
+    menuItem(w(), QStringLiteral("查找文本"))->trigger();
     EXPECT_EQ(search().findWindow(), window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(box->text(), QStringLiteral("abc"));
@@ -171,7 +172,7 @@ TEST_F(FindWindowsTest, OnlyExactlyCtrlFAndCtrlHOpenTheWindows)
     const QString text = editorText();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        QTest::keyClick(w().editor, c.key, c.modifiers);
+        QTest::keyClick(ui(w()).editor, c.key, c.modifiers);
         EXPECT_EQ(search().findWindow() != nullptr && search().findWindow()->isVisible(), c.find);
         EXPECT_EQ(search().replaceWindow() != nullptr, c.replace);
     }
@@ -181,13 +182,13 @@ TEST_F(FindWindowsTest, OnlyExactlyCtrlFAndCtrlHOpenTheWindows)
 
 TEST_F(FindWindowsTest, EndingWritingPutsTheWindowsAway)
 {
-    w().startMenu->find->trigger();
-    w().startMenu->replace->trigger();
+    menuItem(w(), QStringLiteral("查找文本"))->trigger();
+    menuItem(w(), QStringLiteral("替换文本"))->trigger();
     ASSERT_TRUE(search().findWindow()->isVisible());
     ctx.prompter().script(PromptAnswer::Ok);
     ctx.prompter().script(PromptAnswer::Ok);
-    QTest::keyClick(w().editor, Qt::Key_F12);
-    ASSERT_FALSE(w().editor->isEnabled());
+    QTest::keyClick(ui(w()).editor, Qt::Key_F12);
+    ASSERT_FALSE(ui(w()).editor->isEnabled());
     EXPECT_FALSE(search().findWindow()->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(search().replaceWindow(), nullptr);
@@ -199,8 +200,8 @@ TEST(FindWindowsOutsideWriting, TheMenuItemsSayToStartWritingFirst)
     AppHarness run{ctx};
     run.start();
     ctx.prompter().clear();
-    run.window().startMenu->find->trigger();
-    run.window().startMenu->replace->trigger();
+    menuItem(run.window(), QStringLiteral("查找文本"))->trigger();
+    menuItem(run.window(), QStringLiteral("替换文本"))->trigger();
     EXPECT_EQ(ctx.prompter().texts(), (QStringList{QStringLiteral("开始书写后再使用吧。"), QStringLiteral("开始书写后再使用吧。")}));
     EXPECT_EQ(ctx.prompter().last().caption, QStringLiteral("Penmoor"));
     EXPECT_EQ(run.app->searchWindows().findWindow(), nullptr);

@@ -12,6 +12,9 @@
 #include "platform/no_global_hotkeys.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 class OneButtonPrompter : public Prompter {
 public:
@@ -44,6 +47,10 @@ struct UnattendedProgram {
         app.window().show();
     }
     MainWindow &window() { return app.window(); }
+    // The controls a program driven alone types into, by objectName.
+    QLineEdit *titleField() { return window().findChild<QLineEdit *>(QStringLiteral("章节名称")); }
+    QPushButton *startButton() { return window().findChild<QPushButton *>(QStringLiteral("开始书写按钮")); }
+    QPlainTextEdit *editor() { return window().findChild<QPlainTextEdit *>(QStringLiteral("编辑框1")); }
 
     SystemClock clock;
     SystemRandom random;
