@@ -21,6 +21,7 @@
 #include "core/clock.h"
 #include "core/day_stamp.h"
 #include "core/url_opener.h"
+#include "documents/backup_controller.h"
 #include "documents/document_flows.h"
 #include "documents/writing_mode.h"
 #include "find/search_commands.h"
@@ -74,7 +75,8 @@ Application::Application(AppContext &context, GlobalHotkeys &hotkeys, std::optio
     writing_ = std::make_unique<WritingMode>(context, session_, *window_, settings_, settingsModel_, *theme_, *window_);
     documents_ = std::make_unique<DocumentFlows>(context, session_, *window_, *writing_, settings_, *theme_);
     points_ = std::make_unique<PointsPageController>(context, *pointsTotal_, *window_->settingsPage);
-    statistics_ = std::make_unique<StatisticsController>(context, session_, settingsModel_, *pointsTotal_, *window_);
+    backup_ = std::make_unique<BackupController>(context, session_, settingsModel_, *window_);
+    statistics_ = std::make_unique<StatisticsController>(context, session_, *pointsTotal_, *window_);
     writingTime_ = std::make_unique<WritingTimeController>(settings_, context.clock, session_, *window_);
     editorKeys_ = new EditorKeys(*window_->editor);
 
@@ -84,6 +86,7 @@ Application::Application(AppContext &context, GlobalHotkeys &hotkeys, std::optio
     wireDocuments();
     wirePoints();
     wireStatistics();
+    wireBackup();
     wireEditorKeys();
     wireFind();
     wireAgreementAndLinks();
@@ -182,10 +185,15 @@ void Application::wireStatistics()
 {
     StatisticsController *statistics = statistics_.get();
     connect(window_->editor, &QPlainTextEdit::textChanged, statistics, &StatisticsController::updateStatistics);
+}
+
+void Application::wireBackup()
+{
+    BackupController *backup = backup_.get();
+    connect(statistics_.get(), &StatisticsController::textChanged, backup, &BackupController::noteTextChanged);
     // A saved document's backup is written at once, not when typing pauses.
-    connect(documents_.get(), &DocumentFlows::documentWritten, statistics, &StatisticsController::writeBackupNow);
-    connect(window_->settingsPage->recoveryButton, &QPushButton::clicked, statistics,
-            &StatisticsController::openBackupFolder);
+    connect(documents_.get(), &DocumentFlows::documentWritten, backup, &BackupController::writeNow);
+    connect(window_->settingsPage->recoveryButton, &QPushButton::clicked, backup, &BackupController::openBackupFolder);
 }
 
 void Application::wireEditorKeys()
@@ -415,7 +423,7 @@ void Application::shutDown()
     if (session_.isDiary())
         writing_->restoreAfterDiary();
     // The backup holds the text of an unsaved document; it is on disk before the process ends.
-    statistics_->flushBackup();
+    backup_->flush();
     setFileAttributes(settingsFilePath(), FileAttributes::ReadOnlyHiddenSystem);
     if (trayIcon_) {
         trayIcon_->hide();

@@ -28,6 +28,7 @@ class SearchWindows;
 class QSystemTrayIcon;
 class ScriptConversionController;
 class SettingsController;
+class BackupController;
 class StatisticsController;
 class StatusTips;
 class Theme;
@@ -58,6 +59,7 @@ public:
     DocumentFlows &documentFlows() { return *documents_; }
     SettingsController &settingsController() { return *settingsController_; }
     StatisticsController &statisticsController() { return *statistics_; }
+    BackupController &backupController() { return *backup_; }
     PointsPageController &pointsPage() { return *points_; }
     Settings &settings() { return settings_; }
     AidWindows &aidWindows() { return *aidWindows_; }
@@ -100,6 +102,7 @@ private:
     void wireDocuments();
     void wirePoints();
     void wireStatistics();
+    void wireBackup();
     void wireEditorKeys();
     void wireFind();
     void wireAgreementAndLinks();
@@ -128,6 +131,7 @@ private:
     std::unique_ptr<WritingMode> writing_;
     std::unique_ptr<DocumentFlows> documents_;
     std::unique_ptr<PointsPageController> points_;
+    std::unique_ptr<BackupController> backup_;
     std::unique_ptr<StatisticsController> statistics_;
     std::unique_ptr<WritingTimeController> writingTime_;
     EditorKeys *editorKeys_ = nullptr;

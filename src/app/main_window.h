@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame_drag.h"
+#include "documents/backup_view.h"
 #include "documents/writing_view.h"
 #include "settings/settings_view.h"
 #include "settings/tip_view.h"
@@ -30,7 +31,8 @@ class WordCountWindow;
 // The borderless main window with every control of its design, and the word-count window beside
 // it. It lays itself out, shows what the controllers hand its views, and reports what happens to
 // the window itself; behaviour is wired by the application.
-class MainWindow : public QWidget, public WritingView, public SettingsView, public StatisticsView, public TipView {
+class MainWindow : public QWidget, public WritingView, public SettingsView, public StatisticsView, public BackupView,
+                   public TipView {
     Q_OBJECT
 public:
     static constexpr int kDesignedWidth = 1119;
@@ -110,6 +112,8 @@ public:
     void showCountStatus(const QString &text) override;
     void showDetailedCounts(const QString &text) override;
     void showWritingTime(const QString &text) override;
+
+    // BackupView (its editorText is the WritingView's)
     void showBackupProblem(const QString &text) override;
 
     // TipView
