@@ -1,8 +1,6 @@
 // The editor's text-changed handling on manuscripts of realistic size: the single-pass counts
-// against the regular-expression reference, the handling as a keystroke pays for it, and the backup
-// write that runs when typing pauses.
+// against the regular-expression reference, and the handling as a keystroke pays for it.
 #include "core/system_clock.h"
-#include "documents/backup_copy.h"
 #include "statistics/paragraph_figures.h"
 #include "statistics/text_change_handler.h"
 #include "statistics/text_statistics.h"
@@ -37,8 +35,8 @@ void ReferenceFigures(benchmark::State &state)
 BENCHMARK(ReferenceFigures)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 // One keystroke: a character appended to the last paragraph of the manuscript, the kept figures
-// brought up to date, then the handling with the backup switched on and the daily marks due
-// (setting.ini looked at, and written on the first run).
+// brought up to date, then the handling with the daily marks due (setting.ini looked at, and
+// written on the first run).
 void TextChangeHandling(benchmark::State &state)
 {
     QTemporaryDir folder;
@@ -50,7 +48,6 @@ void TextChangeHandling(benchmark::State &state)
     const QString lastParagraphLoaded = text.mid(text.lastIndexOf(u'\n') + 1);
     QString lastParagraph = lastParagraphLoaded;
     TextChange change;
-    change.autoBackup = true;
     for (auto _ : state) {
         // A paragraph grows by a sentence or so, then the writer starts the next one.
         lastParagraph = lastParagraph.size() < lastParagraphLoaded.size() + 100 ? lastParagraph + u'字' : lastParagraphLoaded;
@@ -60,30 +57,6 @@ void TextChangeHandling(benchmark::State &state)
     }
 }
 BENCHMARK(TextChangeHandling)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
-
-// The bytes of a backup: the editor's text as GBK with CR LF line breaks.
-void BackupBytes(benchmark::State &state)
-{
-    const QString text = manuscript(state.range(0));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(BackupCopy::systemBytes(text));
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(BackupBytes)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-
-// What the background writer does per write: encode to GBK with CR LF and replace the file
-// durably. Off the keystroke path; writes that fall behind are coalesced to the latest text.
-void BackupWrite(benchmark::State &state)
-{
-    QTemporaryDir folder;
-    const BackupCopy copy(folder.path());
-    const QString text = manuscript(state.range(0));
-    for (auto _ : state) {
-        if (!copy.write(QStringLiteral("第一章 雨夜"), BackupCopy::systemBytes(text)).ok())
-            state.SkipWithError("backup failed");
-    }
-}
-BENCHMARK(BackupWrite)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void WindowText(benchmark::State &state)
 {

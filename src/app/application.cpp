@@ -22,6 +22,7 @@
 #include "core/clock.h"
 #include "core/day_stamp.h"
 #include "core/url_opener.h"
+#include "documents/backup_controller.h"
 #include "documents/document_flows.h"
 #include "documents/writing_mode.h"
 #include "find/search_commands.h"
@@ -69,7 +70,8 @@ Application::Application(AppContext &context, GlobalHotkeys &hotkeys, std::optio
     writing_ = std::make_unique<WritingMode>(context, session_, *window_, settings_, settingsModel_, *theme_, *window_);
     documents_ = std::make_unique<DocumentFlows>(context, session_, *window_, *writing_, settings_, *theme_);
     points_ = std::make_unique<PointsPageController>(context, *pointsTotal_, *pointsTab_);
-    statistics_ = std::make_unique<StatisticsController>(context, session_, settingsModel_, *pointsTotal_, *window_);
+    backup_ = std::make_unique<BackupController>(context, session_, settingsModel_, *window_);
+    statistics_ = std::make_unique<StatisticsController>(context, session_, *pointsTotal_, *window_);
     writingTime_ = std::make_unique<WritingTimeController>(settings_, context.clock, session_, *window_);
     search_ = std::make_unique<SearchWindows>(session_, window_->searchableEditor(), *window_, context_.prompter);
     searchCommands_ = new SearchCommands(session_, context_.prompter, this);
@@ -92,6 +94,7 @@ Application::Application(AppContext &context, GlobalHotkeys &hotkeys, std::optio
     wireDocuments();
     wirePoints();
     wireStatistics();
+    wireBackup();
     wireEditorKeys();
     wireFind();
     wireAgreementAndLinks();
@@ -197,10 +200,15 @@ void Application::wireStatistics()
 {
     StatisticsController *statistics = statistics_.get();
     connect(window_.get(), &MainWindow::editorTextChanged, statistics, &StatisticsController::updateStatistics);
+}
+
+void Application::wireBackup()
+{
+    BackupController *backup = backup_.get();
+    connect(statistics_.get(), &StatisticsController::textChanged, backup, &BackupController::noteTextChanged);
     // A saved document's backup is written at once, not when typing pauses.
-    connect(documents_.get(), &DocumentFlows::documentWritten, statistics, &StatisticsController::writeBackupNow);
-    connect(&window_->settingsPage(), &SettingsPage::recoveryRequested, statistics,
-            &StatisticsController::openBackupFolder);
+    connect(documents_.get(), &DocumentFlows::documentWritten, backup, &BackupController::writeNow);
+    connect(&window_->settingsPage(), &SettingsPage::recoveryRequested, backup, &BackupController::openBackupFolder);
 }
 
 void Application::wireEditorKeys()
@@ -368,7 +376,7 @@ void Application::shutDown()
     if (session_.isDiary())
         writing_->restoreAfterDiary();
     // The backup holds the text of an unsaved document; it is on disk before the process ends.
-    statistics_->flushBackup();
+    backup_->flush();
     setFileAttributes(settingsFilePath(), FileAttributes::ReadOnlyHiddenSystem);
     trayIcon_->hide();
     window_->wordCountWindow().close();

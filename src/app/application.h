@@ -27,6 +27,7 @@ class SearchCommands;
 class SearchWindows;
 class ScriptConversionController;
 class SettingsController;
+class BackupController;
 class StatisticsController;
 class StatusTips;
 class Theme;
@@ -60,6 +61,7 @@ public:
     DocumentFlows &documentFlows() { return *documents_; }
     SettingsController &settingsController() { return *settingsController_; }
     StatisticsController &statisticsController() { return *statistics_; }
+    BackupController &backupController() { return *backup_; }
     PointsPageController &pointsPage() { return *points_; }
     Settings &settings() { return settings_; }
     AidWindows &aidWindows() { return *aidWindows_; }
@@ -104,6 +106,7 @@ private:
     void wireDocuments();
     void wirePoints();
     void wireStatistics();
+    void wireBackup();
     void wireEditorKeys();
     void wireFind();
     void wireAgreementAndLinks();
@@ -134,6 +137,7 @@ private:
     std::unique_ptr<WritingMode> writing_;
     std::unique_ptr<DocumentFlows> documents_;
     std::unique_ptr<PointsPageController> points_;
+    std::unique_ptr<BackupController> backup_;
     std::unique_ptr<StatisticsController> statistics_;
     std::unique_ptr<WritingTimeController> writingTime_;
     std::unique_ptr<SearchWindows> search_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/backup_view.h"
 #include "documents/writing_view.h"
 #include "settings/settings_view.h"
 #include "settings/tip_view.h"
@@ -34,7 +35,8 @@ class QTimer;
 // asks of it in signals; its controls are its own. Its parts that speak for themselves (the start
 // menu, the settings page, the WAV panel, the record button, the editor's keys) are handed out
 // for wiring; behaviour is wired by the application.
-class MainWindow : public QWidget, public WritingView, public SettingsView, public StatisticsView, public TipView {
+class MainWindow : public QWidget, public WritingView, public SettingsView, public StatisticsView, public BackupView,
+                   public TipView {
     Q_OBJECT
 public:
     static constexpr int kDesignedWidth = 1119;
@@ -106,6 +108,8 @@ public:
     void showCountStatus(const QString &text) override;
     void showDetailedCounts(const QString &text) override;
     void showWritingTime(const QString &text) override;
+
+    // BackupView (its editorText is the WritingView's)
     void showBackupProblem(const QString &text) override;
 
     // TipView

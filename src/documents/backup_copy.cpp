@@ -189,14 +189,6 @@ QByteArray BackupCopy::fileBytes(const BackupRequest &request)
     return systemBytes(request.editorText);
 }
 
-BackupResult BackupCopy::write(const QString &title, const QByteArray &text) const
-{
-    const QString path = backupFilePath(title);
-    if (!ensureBackupFolder())
-        return folderProblem(path);
-    return resultOf(path, writeFileAtomically(path, text));
-}
-
 void BackupCopy::beginSession()
 {
     std::lock_guard lock(mutex_);

@@ -61,9 +61,9 @@ struct BackupRequest {
 // kKeptGenerations generations of each title are kept. The same first write removes what a killed
 // process left of its temporary files.
 //
-// write() works synchronously and knows nothing of sessions. schedule() hands the text to a
-// background writer instead: a durable replace costs several milliseconds of disk flushing and
-// encoding a long manuscript tens more, which must not stall typing. While a write runs, newer
+// schedule() hands the text to a background writer: a durable replace costs several
+// milliseconds of disk flushing and encoding a long manuscript tens more, which must not stall
+// typing. While a write runs, newer
 // texts for the same file of the same session replace the one waiting, so the file always ends up
 // holding the latest text.
 class BackupCopy : public QObject {
@@ -98,8 +98,6 @@ public:
     // What the backup file of the request holds: systemBytes, ciphered when the document is; a
     // sealed document's text sealed as its save does. Empty only when sealing cannot start.
     static QByteArray fileBytes(const BackupRequest &request);
-
-    BackupResult write(const QString &title, const QByteArray &text) const;
 
     // A new writing session: the next scheduled write of each title keeps the file's older text,
     // and the next failure is reported again.

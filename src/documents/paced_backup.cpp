@@ -1,8 +1,10 @@
 #include "documents/paced_backup.h"
 
-PacedBackup::PacedBackup(QString programDir, std::function<QString()> editorText)
+#include "documents/backup_text_source.h"
+
+PacedBackup::PacedBackup(QString programDir, const BackupTextSource &source)
     : copy_(std::move(programDir))
-    , editorText_(std::move(editorText))
+    , source_(source)
 {
     quiet_.setSingleShot(true);
     quiet_.setInterval(kQuietMs);
@@ -28,7 +30,7 @@ void PacedBackup::writeNow()
         return;
     BackupSubject subject = std::move(*due_);
     due_.reset();
-    copy_.schedule(BackupRequest{subject.title, editorText_(), subject.changedAt, subject.documentKey,
+    copy_.schedule(BackupRequest{subject.title, source_.editorText(), subject.changedAt, subject.documentKey,
                                  subject.sealingKey});
 }
 

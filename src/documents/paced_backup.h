@@ -5,8 +5,9 @@
 #include <QObject>
 #include <QTimer>
 
-#include <functional>
 #include <optional>
+
+class BackupTextSource;
 
 // What a change of the editor's text is to be backed up as.
 struct BackupSubject {
@@ -28,8 +29,8 @@ public:
     static constexpr int kQuietMs = 1000;
     static constexpr int kLongestMs = 3000;
 
-    // editorText reads the editor's whole text when a write is made.
-    PacedBackup(QString programDir, std::function<QString()> editorText);
+    // The editor's whole text is read from source when a write is made.
+    PacedBackup(QString programDir, const BackupTextSource &source);
 
     BackupCopy &copy() { return copy_; }
 
@@ -45,7 +46,7 @@ public:
 
 private:
     BackupCopy copy_;
-    std::function<QString()> editorText_;
+    const BackupTextSource &source_;
     std::optional<BackupSubject> due_;
     QTimer quiet_;
     QTimer longest_;

@@ -135,7 +135,7 @@ std::shared_ptr<const SealingKey> SealingKey::deriveForFile(QByteArrayView passw
 
 SealingKey::~SealingKey()
 {
-    sodium_memzero(key_.data(), key_.size());
+    wipeBytes(key_.data(), key_.size());
 }
 
 bool SealingKey::madeFor(QByteArrayView fileBytes) const
@@ -191,15 +191,3 @@ std::variant<QByteArray, UnsealError> unsealBytesWithPassword(QByteArrayView fil
     return unsealBytes(fileBytes, *key);
 }
 
-void wipeBytes(void *data, size_t size)
-{
-    if (data && size > 0)
-        sodium_memzero(data, size);
-}
-
-void wipeBytes(QByteArray &bytes)
-{
-    if (!bytes.isEmpty())
-        wipeBytes(bytes.data(), size_t(bytes.size()));
-    bytes.clear();
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/wipe_bytes.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 
@@ -123,7 +125,3 @@ std::variant<QByteArray, UnsealError> unsealBytes(QByteArrayView fileBytes, cons
 
 // Derives the file's key from the password and unseals it.
 std::variant<QByteArray, UnsealError> unsealBytesWithPassword(QByteArrayView fileBytes, QByteArrayView password);
-
-// Overwrites the bytes with zeros in a way the compiler does not drop (for passwords and keys).
-void wipeBytes(QByteArray &bytes);
-void wipeBytes(void *data, size_t size);

@@ -1,7 +1,7 @@
 #include "documents/writing_session.h"
 
 #include "documents/document_key.h"
-#include "documents/sealed_format.h"
+#include "documents/wipe_bytes.h"
 
 void WritingSession::setMode(SessionMode mode)
 {

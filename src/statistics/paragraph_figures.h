@@ -25,25 +25,14 @@ public:
     TextFigures totals() const;
 
 private:
-    // One paragraph's byte counts; a paragraph is short enough for 32 bits.
-    struct Counts {
-        qint32 symbolBytes = 0;
-        qint32 chineseBytes = 0;
-        qint32 strippedBytes = 0;
-        qint32 spacelessBytes = 0;
-        qint32 letters = 0;
-        qint32 digits = 0;
+    // One paragraph's counts; an empty last paragraph is a text ending in a line break.
+    struct Paragraph {
+        AdditiveFigures figures;
         bool empty = true;
     };
-    static Counts countsOf(QStringView paragraph);
-    void add(const Counts &counts, int sign);
+    static Paragraph countsOf(QStringView paragraph);
 
-    std::vector<Counts> paragraphs_;
+    std::vector<Paragraph> paragraphs_;
     // The sums over all paragraphs, line breaks between them not included.
-    qint64 symbolBytes_ = 0;
-    qint64 chineseBytes_ = 0;
-    qint64 strippedBytes_ = 0;
-    qint64 spacelessBytes_ = 0;
-    qint64 letters_ = 0;
-    qint64 digits_ = 0;
+    AdditiveFigures sums_;
 };

@@ -16,8 +16,6 @@ TextChangeOutcome TextChangeHandler::handle(const TextChange &change)
     TextChangeOutcome outcome;
     outcome.statusText = WordCountText::statusText(change.figures.current());
     outcome.windowText = WordCountText::windowText(change.figures, change.pointsTotal);
-    // The farewell text is not the user's: the backup keeps the document just saved or cleared.
-    outcome.backupDue = change.autoBackup && !change.farewellText;
     outcome.marks = marks_.record(dayStamp(clock_.now().date()), change.figures.spacelessHalf(), change.documentOpened);
     return outcome;
 }

@@ -13,8 +13,6 @@ class Clock;
 struct TextChange {
     TextFigures figures;       // of the editor's text as it is now
     qint32 pointsTotal = 0;
-    bool autoBackup = false;   // the settings page's 自动保存 box, as ticked now
-    bool farewellText = false; // the change is the end of writing putting in its farewell text
     bool documentOpened = false;
 };
 
@@ -22,13 +20,12 @@ struct TextChange {
 struct TextChangeOutcome {
     QString statusText;       // status bar, panel 0
     QString windowText;       // the word-count window's edit box
-    bool backupDue = false;   // the change is to be backed up
     DailyMarksResult marks;
 };
 
 // The logic of the editor's text-changed handler, in its fixed order: the status-bar text, the
-// word-count window's text (or the gate text), whether the backup copy is due, the daily word
-// marks. It works from the figures alone: nothing here reads or copies the text.
+// word-count window's text (or the gate text), the daily word marks. It works from the figures
+// alone: nothing here reads or copies the text.
 class TextChangeHandler {
 public:
     TextChangeHandler(AppPaths paths, const Clock &clock);

@@ -186,12 +186,8 @@ TextFigures TextStatistics::countFigures(QStringView text, LineBreaks lineBreaks
     const qsizetype size = text.size();
     const bool editorCrLf = lineBreaks == LineBreaks::EditorCrLf;
 
-    qint64 symbolBytes = 0;
-    qint64 chineseBytes = 0;
-    qint64 strippedBytes = 0;
-    qint64 spacelessBytes = 0;
-    qint64 letters = 0;
-    qint64 digits = 0;
+    // Summed in locals of their own, which stay in registers through the loop.
+    AdditiveFigures counts;
     qint64 lineFeeds = 0;
 
     for (qsizetype i = 0; i < size; ++i) {
@@ -199,56 +195,51 @@ TextFigures TextStatistics::countFigures(QStringView text, LineBreaks lineBreaks
         const uint8_t flags = table[c];
         if (!(flags & kSpecial)) [[likely]] {
             const qint64 length = flags & kLengthMask;
-            strippedBytes += length;
-            spacelessBytes += length;
-            symbolBytes += (flags & kSymbol) ? length : 0;
-            chineseBytes += (flags & kNonAscii) ? length : 0;
-            letters += (flags >> 5) & 1;
-            digits += (flags >> 6) & 1;
+            counts.strippedBytes += length;
+            counts.spacelessBytes += length;
+            counts.symbolBytes += (flags & kSymbol) ? length : 0;
+            counts.chineseBytes += (flags & kNonAscii) ? length : 0;
+            counts.letters += (flags >> 5) & 1;
+            counts.digits += (flags >> 6) & 1;
             continue;
         }
         if (c == ' ') {
-            symbolBytes += 1;
+            counts.symbolBytes += 1;
         } else if (c == '\n' && editorCrLf) {
             // One CR LF pair: two symbol bytes, gone from the stripped text, kept in the spaceless one.
             ++lineFeeds;
-            symbolBytes += 2;
-            spacelessBytes += 2;
+            counts.symbolBytes += 2;
+            counts.spacelessBytes += 2;
         } else if (c == '\r' && !editorCrLf && i + 1 < size && units[i + 1] == '\n') {
             ++lineFeeds;
-            symbolBytes += 2;
-            spacelessBytes += 2;
+            counts.symbolBytes += 2;
+            counts.spacelessBytes += 2;
             ++i;
         } else if (c == '\r' || c == '\n') {
             // A lone CR or LF stays in every text, a control character.
             lineFeeds += c == '\n';
-            symbolBytes += 1;
-            chineseBytes += 1;
-            strippedBytes += 1;
-            spacelessBytes += 1;
+            counts.symbolBytes += 1;
+            counts.chineseBytes += 1;
+            counts.strippedBytes += 1;
+            counts.spacelessBytes += 1;
         } else if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(units[i + 1])) {
             // Beyond the BMP: four bytes, a symbol and non-ASCII.
-            symbolBytes += 4;
-            chineseBytes += 4;
-            strippedBytes += 4;
-            spacelessBytes += 4;
+            counts.symbolBytes += 4;
+            counts.chineseBytes += 4;
+            counts.strippedBytes += 4;
+            counts.spacelessBytes += 4;
             ++i;
         } else {
             // A lone surrogate: the encoder writes the control character SUB in its place.
-            symbolBytes += 1;
-            chineseBytes += 1;
-            strippedBytes += 1;
-            spacelessBytes += 1;
+            counts.symbolBytes += 1;
+            counts.chineseBytes += 1;
+            counts.strippedBytes += 1;
+            counts.spacelessBytes += 1;
         }
     }
 
     TextFigures figures;
-    figures.symbolBytes = symbolBytes;
-    figures.chineseBytes = chineseBytes;
-    figures.strippedBytes = strippedBytes;
-    figures.spacelessBytes = spacelessBytes;
-    figures.letters = int(letters);
-    figures.digits = int(digits);
+    static_cast<AdditiveFigures &>(figures) = counts;
     if (size > 0) {
         // The system text ends with LF exactly when the QString ends with "\n".
         figures.paragraphs = int(units[size - 1] == '\n' ? lineFeeds : lineFeeds + 1);

@@ -1,18 +1,14 @@
 #pragma once
 
+#include "statistics/additive_figures.h"
+
 #include <QByteArray>
 #include <QStringView>
 
 // The counts of one text, kept as the byte lengths they are measured from so that two ways of
 // counting can be compared exactly; the figures shown are derived from them.
-struct TextFigures {
-    qint64 symbolBytes = 0;     // characters outside ASCII digits, ASCII letters and U+4E00..U+9FA5
-    qint64 chineseBytes = 0;    // non-ASCII and control characters of the stripped text
-    qint64 strippedBytes = 0;   // the text without CR LF pairs and ASCII spaces
-    qint64 spacelessBytes = 0;  // the text without ASCII spaces, CR LF pairs kept
-    int letters = 0;            // ASCII letters, one byte each
-    int digits = 0;             // ASCII digits, one byte each
-    int paragraphs = 0;         // countLines of the text
+struct TextFigures : AdditiveFigures {
+    int paragraphs = 0;  // countLines of the text
 
     int symbols() const;        // 符号数量
     int chinese() const;        // 汉字数量

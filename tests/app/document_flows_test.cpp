@@ -3,9 +3,9 @@
 #include "audio/wav_header.h"
 #include "core/atomic_file.h"
 #include "core/gbk_codec.h"
+#include "documents/backup_controller.h"
 #include "documents/document_flows.h"
 #include "documents/sealed_format.h"
-#include "statistics/statistics_controller.h"
 #include "documents/writing_mode.h"
 #include "platform/termination_signals.h"
 #include "support/main_window_controls.h"
@@ -294,7 +294,7 @@ TEST(DocumentFlowsWindow, AfterCtrlSToANewSealedFileTheBackupIsSealedToo)
     ui(run.w()).titleField->setText(QStringLiteral("密信"));
     run.clickStart();
     run.type(QStringLiteral("风起"));
-    ASSERT_TRUE(run.harness.app->statisticsController().flushBackup().ok());
+    ASSERT_TRUE(run.harness.app->backupController().flush().ok());
     ASSERT_TRUE(QFileInfo::exists(run.path(QStringLiteral("备份/密信.txt"))));
     run.prompter().script(run.path(QStringLiteral("密信.pmseal")));
     run.prompter().script(QStringLiteral("芝麻开门"));
@@ -305,7 +305,7 @@ TEST(DocumentFlowsWindow, AfterCtrlSToANewSealedFileTheBackupIsSealedToo)
     // Typing on backs the text up under the file's key, never in the clear, and the plain backup
     // of what was typed before the text became a sealed document is gone.
     run.type(QStringLiteral("云涌"));
-    EXPECT_TRUE(run.harness.app->statisticsController().flushBackup().ok());
+    EXPECT_TRUE(run.harness.app->backupController().flush().ok());
     EXPECT_TRUE(startsSealed(run.bytesOf(QStringLiteral("备份/密信.pmseal"))));
     const QDir backups(run.path(QStringLiteral("备份")));
     for (const QString &name : backups.entryList(QDir::Files)) {

@@ -3,13 +3,13 @@
 #include "app/start_menu.h"
 #include "core/atomic_file.h"
 #include "core/gbk_codec.h"
+#include "documents/backup_controller.h"
 #include "documents/writing_mode.h"
 #include "platform/file_attributes.h"
 #include "platform/program_directory.h"
 #include "platform/termination_signals.h"
 #include "settings/colour_picker.h"
 #include "settings/settings_page.h"
-#include "statistics/statistics_controller.h"
 #include "app/app_harness.h"
 #include "platform/x11_global_hotkeys.h"
 #include "support/main_window_controls.h"
@@ -274,7 +274,7 @@ TEST(StartUp, ADamagedOrForeignSettingsFileKeepsTheBackupOnAndIsStoredInGbk)
         ui(run.window()).titleField->setText(QStringLiteral("草稿"));
         QTest::mouseClick(ui(run.window()).startButton, Qt::LeftButton);
         typeText(ui(run.window()).editor, QStringLiteral("第一句"));
-        run.app->statisticsController().flushBackup();
+        run.app->backupController().flush();
         const QString backup = ctx.programFile(QStringLiteral("备份/草稿.txt"));
         EXPECT_EQ(QFileInfo::exists(backup), c.backupOn) << c.name;
         // Cancelling the save at exit goes back to the text; the system's request ends the run.
@@ -488,7 +488,7 @@ TEST(StartUp, ACommandLineFileThatCannotBeReadIsReportedAndTheBackupKept)
         EXPECT_FALSE(ui(run.window()).editor->isEnabled());
         EXPECT_EQ(ui(run.window()).editor->toPlainText(), WritingMode::welcomeText());
         EXPECT_TRUE(run.app->session().openedFilePath().isEmpty());
-        run.app->statisticsController().flushBackup();
+        run.app->backupController().flush();
         EXPECT_EQ(readWholeFile(backup), lastRun);
         EXPECT_EQ(QDir(ctx.programFile(QStringLiteral("备份"))).entryList(QDir::Files), QStringList{QStringLiteral("第一章.txt")});
         ctx.prompter().clear();

@@ -14,34 +14,31 @@
 
 namespace {
 
-TextChange change(const QString &text, bool autoBackup = true)
+TextChange change(const QString &text)
 {
     TextChange c;
     c.figures = TextStatistics::countFigures(text);
-    c.autoBackup = autoBackup;
     return c;
 }
 
 }  // namespace
 
-TEST(TextChangeHandler, ShowsTheCountsAndAsksForTheBackupOfEachChange)
+TEST(TextChangeHandler, ShowsTheCountsOfEachChange)
 {
     TestContext test;
     TextChangeHandler handler(test.context().paths, test.clock());
     const TextChangeOutcome first = handler.handle(change(QStringLiteral("第一章\n")));
     EXPECT_EQ(first.statusText, QStringLiteral("当前字数：  3"));
     EXPECT_TRUE(first.windowText.startsWith(QStringLiteral("字数统计\r\n汉字数量：3\r\n")));
-    EXPECT_TRUE(first.backupDue);
     const TextChangeOutcome second = handler.handle(change(QStringLiteral("第一章\n雨")));
     EXPECT_EQ(second.statusText, QStringLiteral("当前字数：  4"));
-    EXPECT_TRUE(second.backupDue);
 }
 
 TEST(TextChangeHandler, TheGateHidesTheDetailsBelowZeroPoints)
 {
     TestContext test;
     TextChangeHandler handler(test.context().paths, test.clock());
-    TextChange c = change(QStringLiteral("abc"), false);
+    TextChange c = change(QStringLiteral("abc"));
     c.pointsTotal = -1;
     const TextChangeOutcome gated = handler.handle(c);
     EXPECT_EQ(gated.windowText, QStringLiteral("您需要积分达到0点才能有资格使用详细的文字统计"));
@@ -50,25 +47,12 @@ TEST(TextChangeHandler, TheGateHidesTheDetailsBelowZeroPoints)
     EXPECT_EQ(handler.handle(c).windowText, WordCountText::windowText(c.figures, 0));
 }
 
-// The farewell line is not the writer's text, and with the switch off nothing is backed up;
-// neither touches a file.
-TEST(TextChangeHandler, NoBackupForTheFarewellLineOrWithTheSwitchOff)
-{
-    TestContext test;
-    TextChangeHandler handler(test.context().paths, test.clock());
-    TextChange farewell = change(QStringLiteral("感谢您的使用"));
-    farewell.farewellText = true;
-    EXPECT_FALSE(handler.handle(farewell).backupDue);
-    EXPECT_FALSE(handler.handle(change(QStringLiteral("短文"), false)).backupDue);
-    EXPECT_TRUE(QDir(test.programDir()).isEmpty());
-}
-
 TEST(TextChangeHandler, MarksTheDayUnlessTheDocumentWasOpened)
 {
     TestContext test;
     TextChangeHandler handler(test.context().paths, test.clock());
     const Settings settings(test.context().paths);
-    TextChange c = change(QString(1001, QChar(u'字')), false);
+    TextChange c = change(QString(1001, QChar(u'字')));
     c.documentOpened = true;
     EXPECT_EQ(handler.handle(c).marks.written, 0);
     EXPECT_FALSE(QFileInfo::exists(test.programFile(Settings::kFileName)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/backup_view.h"
 #include "documents/writing_view.h"
 #include "points/points_view.h"
 #include "settings/settings_view.h"
@@ -151,16 +152,22 @@ public:
 
 class FakeStatisticsView : public StatisticsView {
 public:
-    QString editorText() const override { return text; }
     TextFigures editorFigures() const override { return TextStatistics::countFigures(text); }
     void showCountStatus(const QString &shown) override { countStatus = shown; }
     void showDetailedCounts(const QString &shown) override { detailedCounts = shown; }
     void showWritingTime(const QString &shown) override { writingTime = shown; }
-    void showBackupProblem(const QString &shown) override { backupProblem = shown; }
 
     QString text;
     QString countStatus;
     QString detailedCounts;
     QString writingTime;
+};
+
+class FakeBackupView : public BackupView {
+public:
+    QString editorText() const override { return text; }
+    void showBackupProblem(const QString &shown) override { backupProblem = shown; }
+
+    QString text;
     QString backupProblem;
 };

@@ -1,5 +1,6 @@
 #include "core/atomic_file.h"
 #include "core/gbk_codec.h"
+#include "documents/backup_text_source.h"
 #include "documents/paced_backup.h"
 #include "support/test_context.h"
 
@@ -34,13 +35,28 @@ protected:
     std::optional<QByteArray> onDisk() { return readWholeFile(backup.copy().backupFilePath(QStringLiteral("稿"))); }
     bool holds(const QString &expected) { return onDisk() == GbkCodec::encode(expected); }
 
+    // The editor, counting how often its whole text is read.
+    class Editor : public BackupTextSource {
+    public:
+        explicit Editor(PacedBackupTest &test)
+            : test_(test)
+        {
+        }
+        QString editorText() const override
+        {
+            ++test_.reads;
+            return test_.text;
+        }
+
+    private:
+        PacedBackupTest &test_;
+    };
+
     TestContext test;
     QString text;
     int reads = 0;
-    PacedBackup backup{test.programDir(), [this] {
-                           ++reads;
-                           return text;
-                       }};
+    Editor editor{*this};
+    PacedBackup backup{test.programDir(), editor};
 };
 
 }  // namespace

@@ -17,6 +17,17 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+namespace {
+
+// Writes the text under the title through the background writer and waits until it is on disk.
+BackupResult writeNow(BackupCopy &copy, const QString &title, const QString &editorText)
+{
+    copy.schedule(BackupRequest{title, editorText, {}, {}});
+    return copy.flush();
+}
+
+}  // namespace
+
 TEST(BackupCopy, FileNamesComeFromTheTitle)
 {
     struct Case {
@@ -42,10 +53,10 @@ TEST(BackupCopy, FileNamesComeFromTheTitle)
 TEST(BackupCopy, WritesTheWholeTextAsGbkWithCrLfAndCreatesTheFolder)
 {
     TestContext test;
-    const BackupCopy copy(test.programDir());
+    BackupCopy copy(test.programDir());
     ASSERT_FALSE(QFileInfo::exists(copy.backupFolderPath()));
     const QString editorText = QString::fromUtf8("第一行\n第二行 abc😀");
-    const BackupResult result = copy.write(QStringLiteral("章/节"), BackupCopy::systemBytes(editorText));
+    const BackupResult result = writeNow(copy, QStringLiteral("章/节"), editorText);
     ASSERT_TRUE(result.ok()) << result.error.toStdString();
     EXPECT_EQ(result.path, copy.backupFilePath(QStringLiteral("章_节")));
     EXPECT_EQ(readWholeFile(result.path), GbkCodec::encode(QString::fromUtf8("第一行\r\n第二行 abc😀")));
@@ -67,11 +78,11 @@ TEST(BackupCopy, ABackupHoldingTheEuroSignOpensCleanAsTheSameText)
 TEST(BackupCopy, ALongTitleStillGetsABackupOfItsOwn)
 {
     TestContext test;
-    const BackupCopy copy(test.programDir());
+    BackupCopy copy(test.programDir());
     const QString first = QString(100, QChar(u'长')) + QStringLiteral("甲");
     const QString second = QString(100, QChar(u'长')) + QStringLiteral("乙");
     for (const QString &title : {first, second}) {
-        const BackupResult result = copy.write(title, GbkCodec::encode(title));
+        const BackupResult result = writeNow(copy, title, title);
         ASSERT_TRUE(result.ok()) << result.error.toStdString();
         EXPECT_LE(QFile::encodeName(QFileInfo(result.path).fileName()).size(), 255);
         EXPECT_EQ(readWholeFile(result.path), GbkCodec::encode(title));
@@ -83,9 +94,9 @@ TEST(BackupCopy, ALongTitleStillGetsABackupOfItsOwn)
 TEST(BackupCopy, EnsuringTheFolderKeepsWhatItHolds)
 {
     TestContext test;
-    const BackupCopy copy(test.programDir());
+    BackupCopy copy(test.programDir());
     ASSERT_TRUE(copy.ensureBackupFolder());
-    ASSERT_TRUE(copy.write(QStringLiteral("t"), "old").ok());
+    ASSERT_TRUE(writeNow(copy, QStringLiteral("t"), QStringLiteral("old")).ok());
     EXPECT_TRUE(copy.ensureBackupFolder());
     EXPECT_EQ(readWholeFile(copy.backupFilePath(QStringLiteral("t"))), QByteArray("old"));
 }
@@ -93,29 +104,29 @@ TEST(BackupCopy, EnsuringTheFolderKeepsWhatItHolds)
 TEST(BackupCopy, AFailedWriteIsAValueAndLeavesThePreviousCopy)
 {
     TestContext test;
-    const BackupCopy copy(test.programDir());
-    ASSERT_TRUE(copy.write(QStringLiteral("t"), "previous").ok());
+    BackupCopy copy(test.programDir());
+    ASSERT_TRUE(writeNow(copy, QStringLiteral("t"), QStringLiteral("previous")).ok());
     // A folder where the file should be: the replace cannot happen.
     ASSERT_TRUE(QDir().mkpath(copy.backupFilePath(QStringLiteral("blocked"))));
-    const BackupResult blocked = copy.write(QStringLiteral("blocked"), "text");
+    const BackupResult blocked = writeNow(copy, QStringLiteral("blocked"), QStringLiteral("text"));
     EXPECT_EQ(blocked.outcome, BackupOutcome::WriteFailed);
     EXPECT_FALSE(blocked.error.isEmpty());
 
     // A file where the folder should be.
     TestContext other;
     ASSERT_TRUE(writeFileAtomically(QDir(other.programDir()).filePath(BackupCopy::kFolderName), "x").ok);
-    EXPECT_EQ(BackupCopy(other.programDir()).write(QStringLiteral("t"), "text").outcome,
-              BackupOutcome::FolderNotCreated);
+    BackupCopy otherCopy(other.programDir());
+    EXPECT_EQ(writeNow(otherCopy, QStringLiteral("t"), QStringLiteral("text")).outcome, BackupOutcome::FolderNotCreated);
     EXPECT_EQ(readWholeFile(copy.backupFilePath(QStringLiteral("t"))), QByteArray("previous"));
 }
 
 namespace {
 
-void writeUnderFileSizeLimit(const BackupCopy &copy, const QByteArray &text)
+void writeUnderFileSizeLimit(BackupCopy &copy, const QString &text)
 {
     const rlimit limit{64 * 1024, 64 * 1024};
     setrlimit(RLIMIT_FSIZE, &limit);
-    copy.write(QStringLiteral("稿"), text);
+    writeNow(copy, QStringLiteral("稿"), text);
     std::_Exit(0);
 }
 
@@ -125,13 +136,14 @@ TEST(BackupCopyDeathTest, ACrashMidWriteLeavesThePreviousBackupWhole)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     TestContext test;
-    const BackupCopy copy(test.programDir());
-    const QByteArray previous = GbkCodec::encode(QString(3000, QChar(u'旧')));
-    ASSERT_TRUE(copy.write(QStringLiteral("稿"), previous).ok());
+    BackupCopy copy(test.programDir());
+    const QString previousText(3000, QChar(u'旧'));
+    const QByteArray previous = GbkCodec::encode(previousText);
+    ASSERT_TRUE(writeNow(copy, QStringLiteral("稿"), previousText).ok());
 
     // The child may write only 64 KiB before the kernel kills it with SIGXFSZ, half way through
     // a 1 MiB backup.
-    const QByteArray next(1 << 20, 'n');
+    const QString next(1 << 20, QChar(u'n'));
     EXPECT_EXIT(writeUnderFileSizeLimit(copy, next), ::testing::KilledBySignal(SIGXFSZ), "");
 
     EXPECT_EQ(readWholeFile(copy.backupFilePath(QStringLiteral("稿"))), previous);
@@ -194,8 +206,8 @@ TEST(BackupCopy, ANewSessionKeepsTheTextTheLastOneLeftAsADatedGeneration)
     // What the last run left when it was killed.
     const QByteArray lastRun = GbkCodec::encode(QStringLiteral("第三章\r\n写了一夜的稿子"));
     {
-        const BackupCopy previous(test.programDir());
-        ASSERT_TRUE(previous.write(title, lastRun).ok());
+        BackupCopy previous(test.programDir());
+        ASSERT_TRUE(writeNow(previous, title, QStringLiteral("第三章\n写了一夜的稿子")).ok());
     }
 
     BackupCopy copy(test.programDir());
