@@ -21,7 +21,9 @@
 #include "core/clock.h"
 #include "core/day_stamp.h"
 #include "core/url_opener.h"
-#include "documents/document_flows.h"
+#include "documents/document_opener.h"
+#include "documents/document_passwords.h"
+#include "documents/document_saver.h"
 #include "documents/writing_mode.h"
 #include "find/search_commands.h"
 #include "platform/drawn_picture.h"
@@ -72,7 +74,9 @@ Application::Application(AppContext &context, GlobalHotkeys &hotkeys, std::optio
                                                                *pointsTotal_, *tips_, context.prompter);
     themeChoices_ = std::make_unique<ThemeChoices>(settingsModel_, *theme_, *pointsTotal_, context.prompter);
     writing_ = std::make_unique<WritingMode>(context, session_, *window_, settings_, settingsModel_, *theme_, *window_);
-    documents_ = std::make_unique<DocumentFlows>(context, session_, *window_, *writing_, settings_, *theme_);
+    passwords_ = std::make_unique<DocumentPasswords>(context, session_, *theme_);
+    opener_ = std::make_unique<DocumentOpener>(context, session_, *window_, *writing_, settings_, *passwords_);
+    saver_ = std::make_unique<DocumentSaver>(context, session_, *window_, *writing_, *passwords_);
     points_ = std::make_unique<PointsPageController>(context, *pointsTotal_, *window_->settingsPage);
     statistics_ = std::make_unique<StatisticsController>(context, session_, settingsModel_, *pointsTotal_, *window_);
     writingTime_ = std::make_unique<WritingTimeController>(settings_, context.clock, session_, *window_);
@@ -162,10 +166,10 @@ void Application::wireWriting()
 
 void Application::wireDocuments()
 {
-    DocumentFlows *documents = documents_.get();
-    connect(writing_.get(), &WritingMode::saveRequested, documents, [documents] { documents->saveDocument(); });
-    connect(window_->startMenu->openFile, &QAction::triggered, documents, &DocumentFlows::openDocumentFile);
-    connect(window_.get(), &MainWindow::filesDropped, documents, &DocumentFlows::openDroppedFiles);
+    DocumentSaver *saver = saver_.get();
+    connect(writing_.get(), &WritingMode::saveRequested, saver, [saver] { saver->saveDocument(); });
+    connect(window_->startMenu->openFile, &QAction::triggered, opener_.get(), &DocumentOpener::chooseAndOpen);
+    connect(window_.get(), &MainWindow::filesDropped, opener_.get(), &DocumentOpener::openDropped);
 }
 
 void Application::wirePoints()
@@ -183,7 +187,7 @@ void Application::wireStatistics()
     StatisticsController *statistics = statistics_.get();
     connect(window_->editor, &QPlainTextEdit::textChanged, statistics, &StatisticsController::updateStatistics);
     // A saved document's backup is written at once, not when typing pauses.
-    connect(documents_.get(), &DocumentFlows::documentWritten, statistics, &StatisticsController::writeBackupNow);
+    connect(saver_.get(), &DocumentSaver::documentWritten, statistics, &StatisticsController::writeBackupNow);
     connect(window_->settingsPage->recoveryButton, &QPushButton::clicked, statistics,
             &StatisticsController::openBackupFolder);
 }
@@ -198,10 +202,10 @@ void Application::wireEditorKeys()
     connect(editorKeys_, &EditorKeys::timeStampRequested, writing, [writing] { writing->insertTimeStamp(true); });
     connect(editorKeys_, &EditorKeys::clearRequested, writing, &WritingMode::clearEditing);
     // Ctrl+S saves and writing goes on; the title label marks a text its file does not hold yet.
-    DocumentFlows *documents = documents_.get();
-    connect(editorKeys_, &EditorKeys::saveRequested, documents, [documents] { documents->saveAndKeepWriting(); });
+    DocumentSaver *saver = saver_.get();
+    connect(editorKeys_, &EditorKeys::saveRequested, saver, [saver] { saver->saveAndKeepWriting(); });
     QTextDocument *text = window_->editor->document();
-    connect(documents, &DocumentFlows::documentSaved, text, [text] { text->setModified(false); });
+    connect(saver, &DocumentSaver::documentSaved, text, [text] { text->setModified(false); });
     connect(&session_, &WritingSession::modeChanged, text, [text] { text->setModified(false); });
     connect(text, &QTextDocument::modificationChanged, window_.get(), &MainWindow::showUnsavedMark);
 }
@@ -270,9 +274,9 @@ void Application::wireAudio()
     WavPanel *panel = window_->wavPanel;
     wavPanel_ = std::make_unique<WavPanelController>(context_, *wavPlayer_, *panel);
     WavPanelController *controller = wavPanel_.get();
-    connect(documents_.get(), &DocumentFlows::wavOpened, controller, &WavPanelController::openWav);
+    connect(opener_.get(), &DocumentOpener::wavOpened, controller, &WavPanelController::openWav);
     // "打开" is the open command itself, also while writing disables the menu item.
-    connect(panel->openButton, &QPushButton::clicked, documents_.get(), &DocumentFlows::openDocumentFile);
+    connect(panel->openButton, &QPushButton::clicked, opener_.get(), &DocumentOpener::chooseAndOpen);
     connect(panel->playButton, &QPushButton::clicked, controller, &WavPanelController::playOrPause);
     connect(panel->stopButton, &QPushButton::clicked, controller, &WavPanelController::stopPlayback);
 }
@@ -350,7 +354,7 @@ bool Application::mayEnd()
     if (finished_)
         return true;
     savingBeforeExit_ = true;
-    const bool saved = documents_->saveBeforeExit();
+    const bool saved = saver_->saveBeforeExit();
     savingBeforeExit_ = false;
     // A termination request may have ended the program while the save flow asked.
     if (saved || finished_)
@@ -373,7 +377,7 @@ void Application::onHotkey(int id)
 void Application::openCommandLineFile()
 {
     if (commandLinePath_ && !commandLinePath_->isEmpty())
-        documents_->openCommandLineFile(*commandLinePath_);
+        opener_->open(*commandLinePath_, OpenSource::CommandLine);
 }
 
 void Application::putTrayIcon()

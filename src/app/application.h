@@ -13,7 +13,9 @@
 struct AppContext;
 class AgreementOpener;
 class AidWindows;
-class DocumentFlows;
+class DocumentOpener;
+class DocumentPasswords;
+class DocumentSaver;
 class EditorKeys;
 class GlobalHotkeys;
 class MainWindow;
@@ -55,7 +57,8 @@ public:
     PointsTotal &pointsTotal() { return *pointsTotal_; }
     WritingMode &writingMode() { return *writing_; }
     SearchWindows &searchWindows() { return *search_; }
-    DocumentFlows &documentFlows() { return *documents_; }
+    DocumentOpener &documentOpener() { return *opener_; }
+    DocumentSaver &documentSaver() { return *saver_; }
     SettingsController &settingsController() { return *settingsController_; }
     StatisticsController &statisticsController() { return *statistics_; }
     PointsPageController &pointsPage() { return *points_; }
@@ -126,7 +129,9 @@ private:
     std::unique_ptr<SettingsController> settingsController_;
     std::unique_ptr<ThemeChoices> themeChoices_;
     std::unique_ptr<WritingMode> writing_;
-    std::unique_ptr<DocumentFlows> documents_;
+    std::unique_ptr<DocumentPasswords> passwords_;
+    std::unique_ptr<DocumentOpener> opener_;
+    std::unique_ptr<DocumentSaver> saver_;
     std::unique_ptr<PointsPageController> points_;
     std::unique_ptr<StatisticsController> statistics_;
     std::unique_ptr<WritingTimeController> writingTime_;

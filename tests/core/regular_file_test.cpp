@@ -1,6 +1,7 @@
 #include "core/atomic_file.h"
 #include "core/regular_file.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -98,4 +99,36 @@ TEST(RegularFile, AFileTheUserMayNotReadIsRefusedAsSuch)
     const FileReadResult read = readRegularFile(path, 100);
     EXPECT_EQ(read.error, FileReadError::NoPermission);
     EXPECT_EQ(read.reason(), QStringLiteral("permission denied"));
+}
+
+TEST(RegularFile, TheBoundedReadTakesTheLimitAndRefusesOneByteMoreWhateverTheSourceTells)
+{
+    const qint64 small = 8;
+    const qint64 large = 3 * 1024 * 1024 + 5;  // read in several pieces
+    const struct {
+        const char *name;
+        qint64 limit;
+        qint64 held;
+        qint64 told;  // what the source says it holds
+    } cases[] = {
+        {"exactly the limit", small, small, small},
+        {"one byte over", small, small + 1, small + 1},
+        {"exactly the limit, telling nothing", small, small, 0},
+        {"one byte over, telling less", small, small + 1, 2},
+        {"nothing at all", small, 0, 0},
+        {"exactly a large limit in pieces", large, large, 0},
+        {"one byte over a large limit", large, large + 1, 0},
+    };
+    for (const auto &c : cases) {
+        QByteArray source(c.held, 'a');
+        QBuffer device(&source);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly)) << c.name;
+        const FileReadResult read = readBounded(device, c.limit, c.told);
+        const bool fits = c.held <= c.limit;
+        EXPECT_EQ(read.error, fits ? FileReadError::None : FileReadError::TooLarge) << c.name;
+        EXPECT_EQ(read.bytes, fits ? source : QByteArray()) << c.name;
+        EXPECT_EQ(read.limit, c.limit) << c.name;
+        // Never more than the byte that shows the source is too large.
+        EXPECT_LE(device.pos(), c.limit + 1) << c.name;
+    }
 }
