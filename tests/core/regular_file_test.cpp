@@ -1,5 +1,6 @@
 #include "core/atomic_file.h"
 #include "core/regular_file.h"
+#include "platform/file_start.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -131,4 +132,32 @@ TEST(RegularFile, TheBoundedReadTakesTheLimitAndRefusesOneByteMoreWhateverTheSou
         // Never more than the byte that shows the source is too large.
         EXPECT_LE(device.pos(), c.limit + 1) << c.name;
     }
+}
+
+TEST(RegularFileStart, GivesTheFirstBytesOfARegularFileAndNothingOfAnythingThatCouldBlock)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir folder(dir.path());
+    put(folder.filePath(QStringLiteral("稿.wav")), "PMSEAL01 and more");
+    put(folder.filePath(QStringLiteral("短.wav")), "PM");
+    ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("稿.wav")), folder.filePath(QStringLiteral("link"))));
+    ASSERT_TRUE(folder.mkdir(QStringLiteral("folder")));
+    // Nobody ever opens it for writing: opening it for reading would wait forever.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("fifo.wav"))).constData(), 0600), 0);
+    const struct {
+        const char *name;
+        QString path;
+        QByteArray start;
+    } cases[] = {
+        {"a regular file", folder.filePath(QStringLiteral("稿.wav")), "PMSEAL01"},
+        {"a shorter file", folder.filePath(QStringLiteral("短.wav")), "PM"},
+        {"a link to a regular file", folder.filePath(QStringLiteral("link")), "PMSEAL01"},
+        {"nothing there", folder.filePath(QStringLiteral("missing.wav")), {}},
+        {"a folder", folder.filePath(QStringLiteral("folder")), {}},
+        {"a FIFO with no writer", folder.filePath(QStringLiteral("fifo.wav")), {}},
+        {"an endless device", QStringLiteral("/dev/zero"), {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(regularFileStart(c.path, 8), c.start) << c.name;
 }
