@@ -23,7 +23,9 @@
 #include "core/day_stamp.h"
 #include "core/url_opener.h"
 #include "documents/backup_controller.h"
-#include "documents/document_flows.h"
+#include "documents/document_opener.h"
+#include "documents/document_passwords.h"
+#include "documents/document_saver.h"
 #include "documents/writing_mode.h"
 #include "find/search_commands.h"
 #include "platform/file_attributes.h"
@@ -68,7 +70,9 @@ Application::Application(AppContext &context, GlobalHotkeys &hotkeys, std::optio
                                                                *pointsTotal_, *tips_, context.prompter);
     themeChoices_ = std::make_unique<ThemeChoices>(settingsModel_, *theme_, *pointsTotal_, context.prompter);
     writing_ = std::make_unique<WritingMode>(context, session_, *window_, settings_, settingsModel_, *theme_, *window_);
-    documents_ = std::make_unique<DocumentFlows>(context, session_, *window_, *writing_, settings_, *theme_);
+    passwords_ = std::make_unique<DocumentPasswords>(context, session_, *theme_);
+    opener_ = std::make_unique<DocumentOpener>(context, session_, *window_, *writing_, settings_, *passwords_);
+    saver_ = std::make_unique<DocumentSaver>(context, session_, *window_, *writing_, *passwords_);
     points_ = std::make_unique<PointsPageController>(context, *pointsTotal_, *pointsTab_);
     backup_ = std::make_unique<BackupController>(context, session_, settingsModel_, *window_);
     statistics_ = std::make_unique<StatisticsController>(context, session_, *pointsTotal_, *window_);
@@ -181,10 +185,10 @@ void Application::wireWriting()
 
 void Application::wireDocuments()
 {
-    DocumentFlows *documents = documents_.get();
-    connect(writing_.get(), &WritingMode::saveRequested, documents, [documents] { documents->saveDocument(); });
-    connect(&window_->startMenu(), &StartMenu::openFileRequested, documents, &DocumentFlows::openDocumentFile);
-    connect(window_.get(), &MainWindow::filesDropped, documents, &DocumentFlows::openDroppedFiles);
+    DocumentSaver *saver = saver_.get();
+    connect(writing_.get(), &WritingMode::saveRequested, saver, [saver] { saver->saveDocument(); });
+    connect(&window_->startMenu(), &StartMenu::openFileRequested, opener_.get(), &DocumentOpener::chooseAndOpen);
+    connect(window_.get(), &MainWindow::filesDropped, opener_.get(), &DocumentOpener::openDropped);
 }
 
 void Application::wirePoints()
@@ -207,7 +211,7 @@ void Application::wireBackup()
     BackupController *backup = backup_.get();
     connect(statistics_.get(), &StatisticsController::textChanged, backup, &BackupController::noteTextChanged);
     // A saved document's backup is written at once, not when typing pauses.
-    connect(documents_.get(), &DocumentFlows::documentWritten, backup, &BackupController::writeNow);
+    connect(saver_.get(), &DocumentSaver::documentWritten, backup, &BackupController::writeNow);
     connect(&window_->settingsPage(), &SettingsPage::recoveryRequested, backup, &BackupController::openBackupFolder);
 }
 
@@ -222,9 +226,9 @@ void Application::wireEditorKeys()
     connect(keys, &EditorKeys::timeStampRequested, writing, [writing] { writing->insertTimeStamp(true); });
     connect(keys, &EditorKeys::clearRequested, writing, &WritingMode::clearEditing);
     // Ctrl+S saves and writing goes on; the title label marks a text its file does not hold yet.
-    DocumentFlows *documents = documents_.get();
-    connect(keys, &EditorKeys::saveRequested, documents, [documents] { documents->saveAndKeepWriting(); });
-    connect(documents, &DocumentFlows::documentSaved, window_.get(), &MainWindow::markTextSaved);
+    DocumentSaver *saver = saver_.get();
+    connect(keys, &EditorKeys::saveRequested, saver, [saver] { saver->saveAndKeepWriting(); });
+    connect(saver, &DocumentSaver::documentSaved, window_.get(), &MainWindow::markTextSaved);
     connect(&session_, &WritingSession::modeChanged, window_.get(), &MainWindow::markTextSaved);
 }
 
@@ -277,9 +281,9 @@ void Application::wireAudio()
     connect(&window_->recordButton(), &RecordButton::pressed, recording_.get(), &RecordingController::toggleRecording);
     WavPanel *panel = &window_->wavPanel();
     WavPanelController *controller = wavPanel_.get();
-    connect(documents_.get(), &DocumentFlows::wavOpened, controller, &WavPanelController::openWav);
+    connect(opener_.get(), &DocumentOpener::wavOpened, controller, &WavPanelController::openWav);
     // "打开" is the open command itself, also while writing disables the menu item.
-    connect(panel, &WavPanel::openRequested, documents_.get(), &DocumentFlows::openDocumentFile);
+    connect(panel, &WavPanel::openRequested, opener_.get(), &DocumentOpener::chooseAndOpen);
     connect(panel, &WavPanel::playPauseRequested, controller, &WavPanelController::playOrPause);
     connect(panel, &WavPanel::stopRequested, controller, &WavPanelController::stopPlayback);
 }
@@ -342,7 +346,7 @@ bool Application::mayEnd()
 {
     if (finished_)
         return true;
-    const bool saved = documents_->saveBeforeExit();
+    const bool saved = saver_->saveBeforeExit();
     // A termination request may have ended the program while the save flow asked.
     if (saved || finished_)
         return true;
@@ -364,7 +368,7 @@ void Application::onHotkey(int id)
 void Application::openCommandLineFile()
 {
     if (commandLinePath_ && !commandLinePath_->isEmpty())
-        documents_->openCommandLineFile(*commandLinePath_);
+        opener_->open(*commandLinePath_, OpenSource::CommandLine);
 }
 
 void Application::shutDown()

@@ -13,7 +13,9 @@
 struct AppContext;
 class AgreementOpener;
 class AidWindows;
-class DocumentFlows;
+class DocumentOpener;
+class DocumentPasswords;
+class DocumentSaver;
 class GlobalHotkeys;
 class MainWindow;
 class PointsPageController;
@@ -58,7 +60,8 @@ public:
     PointsTotal &pointsTotal() { return *pointsTotal_; }
     WritingMode &writingMode() { return *writing_; }
     SearchWindows &searchWindows() { return *search_; }
-    DocumentFlows &documentFlows() { return *documents_; }
+    DocumentOpener &documentOpener() { return *opener_; }
+    DocumentSaver &documentSaver() { return *saver_; }
     SettingsController &settingsController() { return *settingsController_; }
     StatisticsController &statisticsController() { return *statistics_; }
     BackupController &backupController() { return *backup_; }
@@ -135,7 +138,9 @@ private:
     std::unique_ptr<SettingsController> settingsController_;
     std::unique_ptr<ThemeChoices> themeChoices_;
     std::unique_ptr<WritingMode> writing_;
-    std::unique_ptr<DocumentFlows> documents_;
+    std::unique_ptr<DocumentPasswords> passwords_;
+    std::unique_ptr<DocumentOpener> opener_;
+    std::unique_ptr<DocumentSaver> saver_;
     std::unique_ptr<PointsPageController> points_;
     std::unique_ptr<BackupController> backup_;
     std::unique_ptr<StatisticsController> statistics_;

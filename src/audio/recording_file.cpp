@@ -1,8 +1,8 @@
 #include "audio/recording_file.h"
 
 #include "audio/wav_header.h"
+#include "core/atomic_file_writer.h"
 
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <filesystem>
@@ -22,28 +22,16 @@ FileWriteResult copyAtomically(const QString &from, const QString &to)
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
         return {false, source.errorString()};
-    QSaveFile target(to);
-    // Unbuffered, as the atomic writer: a last piece left in the buffer is flushed by commit()
-    // unchecked, so a full disk could put a cut recording in place of the old one.
-    if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return {false, target.errorString()};
-    QByteArray piece;
-    while (!source.atEnd()) {
-        piece = source.read(kCopyPiece);
-        if (piece.isEmpty() && source.error() != QFileDevice::NoError) {
-            const QString error = source.errorString();
-            target.cancelWriting();
-            return {false, error};
-        }
-        if (target.write(piece) != piece.size()) {
-            const QString error = target.errorString();
-            target.cancelWriting();
-            return {false, error};
-        }
+    AtomicFileWriter target(to);
+    FileWriteResult written = target.open();
+    while (written.ok && !source.atEnd()) {
+        const QByteArray piece = source.read(kCopyPiece);
+        // The writer, dropped uncommitted, takes its temporary file away.
+        if (piece.isEmpty() && source.error() != QFileDevice::NoError)
+            return {false, source.errorString()};
+        written = target.write(piece);
     }
-    if (!target.commit())
-        return {false, target.errorString()};
-    return {true, {}};
+    return written.ok ? target.commit() : written;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "audio/wav_player.h"
 #include "core/app_context.h"
 #include "core/program_caption.h"
+#include "core/read_failure_reason.h"
 #include "core/prompter.h"
 #include "core/sound_system.h"
 #include "documents/document_path.h"
@@ -28,23 +29,7 @@ QString WavPanelController::notPlayableMessage(const QString &path, const WavFil
     case WavFileInfo::Problem::None:
         break;
     case WavFileInfo::Problem::Unreadable:
-        switch (info.readError) {
-        case FileReadError::Missing:
-            reason = QStringLiteral("文件不存在");
-            break;
-        case FileReadError::NoPermission:
-            reason = QStringLiteral("没有读取它的权限");
-            break;
-        case FileReadError::IsDirectory:
-            reason = QStringLiteral("这是一个文件夹");
-            break;
-        case FileReadError::NotRegularFile:
-            reason = QStringLiteral("这不是普通文件");
-            break;
-        default:
-            reason = info.systemReason;
-            break;
-        }
+        reason = readFailureReason(info.readError, info.systemReason);
         break;
     case WavFileInfo::Problem::NotRiffWave:
         reason = QStringLiteral("它不是wav格式的声音文件");

@@ -1,6 +1,7 @@
-#include "regular_file.h"
+#include "core/regular_file.h"
 
 #include <QFile>
+#include <QIODevice>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -68,22 +69,26 @@ FileReadResult readRegularFile(const QString &path, qint64 limit)
     if (file.isSequential())
         return failure(FileReadError::NotRegularFile, limit);
 
+    return readBounded(file, limit, info.size());
+}
+
+FileReadResult readBounded(QIODevice &device, qint64 limit, qint64 expectedSize)
+{
     FileReadResult result;
     result.limit = limit;
     QByteArray &bytes = result.bytes;
-    const qint64 expected = info.size();
-    bytes.reserve(expected + 1);
+    bytes.reserve(std::min(expectedSize, limit) + 1);
     for (;;) {
         const qint64 room = limit + 1 - bytes.size();
         if (room <= 0)
             break;
         // The whole expected rest in one read (plus the byte that shows the end), then pieces.
-        const qint64 want = std::min(room, std::max(kChunk, expected - bytes.size() + 1));
+        const qint64 want = std::min(room, std::max(kChunk, expectedSize - bytes.size() + 1));
         const qsizetype before = bytes.size();
         bytes.resize(before + want);
-        const qint64 got = file.read(bytes.data() + before, want);
+        const qint64 got = device.read(bytes.data() + before, want);
         if (got < 0)
-            return failure(FileReadError::Failed, limit, file.errorString());
+            return failure(FileReadError::Failed, limit, device.errorString());
         bytes.resize(before + got);
         if (got == 0)
             break;

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
+
 // Why a file was not read.
 enum class FileReadError {
     None,
@@ -33,3 +35,10 @@ struct FileReadResult {
 // bytes are read, so a file that grows, or that tells a smaller size than it has, is refused as
 // too large instead of filling the memory.
 FileReadResult readRegularFile(const QString &path, qint64 limit);
+
+// The one bounded read every reader of the program goes through: the device to its end, but never
+// more than limit + 1 bytes, so that a source that never ends, or says less than it holds, is
+// refused as TooLarge (with no bytes) instead of filling the memory. expectedSize, what the source
+// says it holds, is read in one piece; the rest comes in pieces of a megabyte. A read the device
+// refuses is Failed with its reason.
+FileReadResult readBounded(QIODevice &device, qint64 limit, qint64 expectedSize = 0);

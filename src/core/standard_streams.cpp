@@ -7,20 +7,15 @@
 
 FileReadResult readStandardInput(qint64 limit)
 {
-    FileReadResult read;
-    read.limit = limit;
     QFile input;
     if (!input.open(stdin, QIODevice::ReadOnly)) {
+        FileReadResult read;
+        read.limit = limit;
         read.error = FileReadError::Failed;
         read.systemReason = input.errorString();
         return read;
     }
-    read.bytes = input.read(limit + 1);
-    if (read.bytes.size() > limit) {
-        read.bytes.clear();
-        read.error = FileReadError::TooLarge;
-    }
-    return read;
+    return readBounded(input, limit);
 }
 
 FileWriteResult writeStandardOutput(const QByteArray &bytes)

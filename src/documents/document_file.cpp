@@ -1,50 +1,23 @@
 #include "documents/document_file.h"
 
 #include "core/atomic_file.h"
+#include "core/read_failure_reason.h"
 #include "documents/sealed_format.h"
 
 #include <QDir>
-#include <QFile>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 QString DocumentWriteResult::message() const
 {
     return QStringLiteral("无法保存文件“%1”：%2").arg(QDir::toNativeSeparators(path), reason);
 }
 
-namespace {
-
-QString readFailureReason(const FileReadResult &read)
-{
-    switch (read.error) {
-    case FileReadError::Missing:
-        return QStringLiteral("文件不存在");
-    case FileReadError::NoPermission:
-        return QStringLiteral("没有读取权限");
-    case FileReadError::IsDirectory:
-        return QStringLiteral("这是一个文件夹");
-    case FileReadError::NotRegularFile:
-        return QStringLiteral("这不是一个普通文件");
-    case FileReadError::TooLarge:
-        return QStringLiteral("文件超过了 %1 MB").arg(read.limit / (1024 * 1024));
-    case FileReadError::None:
-    case FileReadError::Failed:
-        break;
-    }
-    return read.systemReason;
-}
-
-}  // namespace
-
 DocumentBytesResult readDocumentBytes(const QString &path)
 {
     FileReadResult read = readRegularFile(path, kLargestDocumentFile);
     if (read.ok())
         return {std::move(read.bytes), std::nullopt};
-    return {{}, DocumentReadFailure{read.error, readFailureReason(read), read.size}};
+    const QString reason = readFailureReason(read.error, read.systemReason, read.limit);
+    return {{}, DocumentReadFailure{read.error, reason, read.size}};
 }
 
 DocumentReadResult readPlainDocumentFile(const QString &path)
@@ -105,19 +78,4 @@ bool sealedDocumentFileMatches(const QString &path, QStringView text, const Seal
     if (!plain)
         return false;
     return DocumentCodec::decodeSealedText(std::move(*plain)).text == text;
-}
-
-bool fileStartsSealed(const QString &path)
-{
-    // Opened without blocking and checked to be a regular file before anything is read.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return false;
-    struct stat status {};
-    char start[kSealedMagicSize] = {};
-    ssize_t got = -1;
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
-        got = ::read(fd, start, sizeof start);
-    ::close(fd);
-    return got == kSealedMagicSize && startsSealed(QByteArrayView(start, got));
 }

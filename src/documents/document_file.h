@@ -18,11 +18,14 @@ class SealingKey;
 // The largest file the editor opens: it takes a text in at about a second per 16 MB, so beyond
 // this the window would freeze for seconds. Reading stops one byte past it.
 inline constexpr qint64 kLargestDocumentFile = 16 * 1024 * 1024;
+// The most lines the editor takes in: at about a second per 250,000 lines, more would freeze it as
+// long. Counted once the text is decoded.
+inline constexpr qsizetype kMostDocumentLines = 250'000;
 
 // Why a document file was not read, in the writer's words.
 struct DocumentReadFailure {
     FileReadError error = FileReadError::Failed;
-    // "文件不存在", "没有读取权限", "这是一个文件夹", "这不是一个普通文件" or the system's words.
+    // See readFailureReason.
     QString reason;
     qint64 size = -1;  // TooLarge: the size the file told, or -1 when only "beyond the limit" is known
 };
@@ -82,8 +85,3 @@ DocumentWriteResult writeSealedDocumentFile(const QString &path, QStringView tex
 // limits is unsealed (the shut-down derives no key); one sealed under another salt, damaged or
 // unreadable never matches.
 bool sealedDocumentFileMatches(const QString &path, QStringView text, const SealingKey &key);
-
-// Whether the file at path is a regular file (or a link to one) starting with the sealed magic.
-// Only its first bytes are read, and nothing that could block (a FIFO, a device) is opened for
-// reading, so any file the writer names can be asked.
-bool fileStartsSealed(const QString &path);

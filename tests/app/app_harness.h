@@ -6,7 +6,7 @@
 #include "app/main_window.h"
 #include "audio/record_button.h"
 #include "audio/wav_panel.h"
-#include "documents/document_flows.h"
+#include "documents/document_messages.h"
 #include "platform/global_hotkeys.h"
 #include "points/points_total.h"
 #include "settings/settings_controller.h"

@@ -481,7 +481,7 @@ TEST(StartUp, ACommandLineFileThatCannotBeReadIsReportedAndTheBackupKept)
     for (const auto &c : cases) {
         AppHarness run(ctx, c.path);
         run.start();
-        EXPECT_EQ(ctx.prompter().texts(), QStringList{DocumentFlows::unreadableFileMessage(c.path, c.reason)});
+        EXPECT_EQ(ctx.prompter().texts(), QStringList{DocumentMessages::unreadableFileMessage(c.path, c.reason)});
         EXPECT_EQ(ctx.prompter().last().caption, QStringLiteral("Penmoor"));
         EXPECT_TRUE(ui(run.window()).titleField->isEnabled());
         EXPECT_TRUE(ui(run.window()).titleField->text().isEmpty());

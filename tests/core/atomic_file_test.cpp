@@ -1,4 +1,5 @@
 #include "core/atomic_file.h"
+#include "core/atomic_file_writer.h"
 #include "support/full_disk.h"
 
 #include <QDir>
@@ -71,4 +72,50 @@ TEST(AtomicFile, LeftoversOfAKilledWriteAreRemovedAndNothingElse)
     QStringList expected = others;
     expected.sort();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), expected);
+}
+
+TEST(AtomicFileWriter, PiecesReplaceTheFileOnlyOnCommitAndAFailureLeavesItWhole)
+{
+    enum class End { Commit, Drop, FullDisk };
+    const struct {
+        const char *name;
+        End end;
+        QByteArray expected;
+    } cases[] = {
+        {"committed", End::Commit, QByteArray("第一段第二段")},
+        {"dropped before the commit", End::Drop, QByteArray("旧的全文")},
+        {"a full disk on the second piece", End::FullDisk, QByteArray("旧的全文")},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir folder;
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("稿.txt"));
+        ASSERT_TRUE(writeFileAtomically(path, "旧的全文").ok);
+        {
+            AtomicFileWriter writer(path);
+            ASSERT_TRUE(writer.open().ok) << c.name;
+            ASSERT_TRUE(writer.write("第一段").ok) << c.name;
+            // The old file stays in place while the pieces come.
+            EXPECT_EQ(readWholeFile(path), QByteArray("旧的全文")) << c.name;
+            if (c.end == End::FullDisk) {
+                FileWriteResult second;
+                {
+                    const FullDisk full;
+                    second = writer.write("第二段");
+                }
+                EXPECT_FALSE(second.ok) << c.name;
+                EXPECT_FALSE(second.error.isEmpty()) << c.name;
+                // The writer is done: the commit fails with the same reason.
+                const FileWriteResult committed = writer.commit();
+                EXPECT_FALSE(committed.ok) << c.name;
+                EXPECT_EQ(committed.error, second.error) << c.name;
+            } else {
+                ASSERT_TRUE(writer.write("第二段").ok) << c.name;
+                if (c.end == End::Commit) {
+                    EXPECT_TRUE(writer.commit().ok) << c.name;
+                }
+            }
+        }
+        EXPECT_EQ(readWholeFile(path), c.expected) << c.name;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("稿.txt")}) << c.name;
+    }
 }

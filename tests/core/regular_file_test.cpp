@@ -1,6 +1,8 @@
 #include "core/atomic_file.h"
 #include "core/regular_file.h"
+#include "platform/file_start.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -98,4 +100,64 @@ TEST(RegularFile, AFileTheUserMayNotReadIsRefusedAsSuch)
     const FileReadResult read = readRegularFile(path, 100);
     EXPECT_EQ(read.error, FileReadError::NoPermission);
     EXPECT_EQ(read.reason(), QStringLiteral("permission denied"));
+}
+
+TEST(RegularFile, TheBoundedReadTakesTheLimitAndRefusesOneByteMoreWhateverTheSourceTells)
+{
+    const qint64 small = 8;
+    const qint64 large = 3 * 1024 * 1024 + 5;  // read in several pieces
+    const struct {
+        const char *name;
+        qint64 limit;
+        qint64 held;
+        qint64 told;  // what the source says it holds
+    } cases[] = {
+        {"exactly the limit", small, small, small},
+        {"one byte over", small, small + 1, small + 1},
+        {"exactly the limit, telling nothing", small, small, 0},
+        {"one byte over, telling less", small, small + 1, 2},
+        {"nothing at all", small, 0, 0},
+        {"exactly a large limit in pieces", large, large, 0},
+        {"one byte over a large limit", large, large + 1, 0},
+    };
+    for (const auto &c : cases) {
+        QByteArray source(c.held, 'a');
+        QBuffer device(&source);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly)) << c.name;
+        const FileReadResult read = readBounded(device, c.limit, c.told);
+        const bool fits = c.held <= c.limit;
+        EXPECT_EQ(read.error, fits ? FileReadError::None : FileReadError::TooLarge) << c.name;
+        EXPECT_EQ(read.bytes, fits ? source : QByteArray()) << c.name;
+        EXPECT_EQ(read.limit, c.limit) << c.name;
+        // Never more than the byte that shows the source is too large.
+        EXPECT_LE(device.pos(), c.limit + 1) << c.name;
+    }
+}
+
+TEST(RegularFileStart, GivesTheFirstBytesOfARegularFileAndNothingOfAnythingThatCouldBlock)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir folder(dir.path());
+    put(folder.filePath(QStringLiteral("稿.wav")), "PMSEAL01 and more");
+    put(folder.filePath(QStringLiteral("短.wav")), "PM");
+    ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("稿.wav")), folder.filePath(QStringLiteral("link"))));
+    ASSERT_TRUE(folder.mkdir(QStringLiteral("folder")));
+    // Nobody ever opens it for writing: opening it for reading would wait forever.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("fifo.wav"))).constData(), 0600), 0);
+    const struct {
+        const char *name;
+        QString path;
+        QByteArray start;
+    } cases[] = {
+        {"a regular file", folder.filePath(QStringLiteral("稿.wav")), "PMSEAL01"},
+        {"a shorter file", folder.filePath(QStringLiteral("短.wav")), "PM"},
+        {"a link to a regular file", folder.filePath(QStringLiteral("link")), "PMSEAL01"},
+        {"nothing there", folder.filePath(QStringLiteral("missing.wav")), {}},
+        {"a folder", folder.filePath(QStringLiteral("folder")), {}},
+        {"a FIFO with no writer", folder.filePath(QStringLiteral("fifo.wav")), {}},
+        {"an endless device", QStringLiteral("/dev/zero"), {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(regularFileStart(c.path, 8), c.start) << c.name;
 }

@@ -18,7 +18,7 @@ namespace {
 
 using Kind = ScriptedPrompter::Kind;
 using Cancelled = ScriptedPrompter::Cancelled;
-using Outcome = DocumentFlows::SaveOutcome;
+using Outcome = DocumentSaver::SaveOutcome;
 
 const QString kToday = QStringLiteral("20261211");
 const QString kRight = QStringLiteral("对的口令");
@@ -76,7 +76,7 @@ TEST(SealedFlows, ANewDocumentSavedAsPmsealIsSealedUnderANonEmptyPassword)
     const QByteArray file = run.bytesOf(QStringLiteral("稿.pmseal"));
     EXPECT_TRUE(startsSealed(file));
     EXPECT_EQ(unsealed(file, kRight), savedBytes(QStringLiteral("标题\n正文😀𠀀")));
-    EXPECT_EQ(run.prompter().texts(), QStringList{DocumentFlows::kSealedNeedsPassword});
+    EXPECT_EQ(run.prompter().texts(), QStringList{DocumentMessages::kSealedNeedsPassword});
     const auto passwords = run.recordsOf(Kind::Password);
     ASSERT_EQ(passwords.size(), 2u);
     EXPECT_TRUE(passwords[0].password.sealed);
@@ -250,8 +250,8 @@ TEST(SealedFlows, ShutDownAsksOnlyWhenTheSealedFileNoLongerHoldsTheText)
         run.prompter().clear();
         if (edited)
             run.prompter().script(PromptAnswer::Cancel);
-        EXPECT_EQ(run.flows.saveBeforeExit(), !edited);
-        EXPECT_EQ(run.prompter().texts(), edited ? QStringList{DocumentFlows::kOverwriteQuestion} : QStringList());
+        EXPECT_EQ(run.saver.saveBeforeExit(), !edited);
+        EXPECT_EQ(run.prompter().texts(), edited ? QStringList{DocumentMessages::kOverwriteQuestion} : QStringList());
         EXPECT_TRUE(run.writing());
     }
 }

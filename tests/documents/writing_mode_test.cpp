@@ -74,7 +74,7 @@ TEST_F(WritingModeTest, StoppingWritingRunsTheSaveFlowResetsTheHintAndGoesBackTo
     const int focusBefore = view.focusRequests;
     // The save dialog of the real flow is closed.
     prompter.script(ScriptedPrompter::Cancelled{});
-    EXPECT_EQ(rig.clickSave(), DocumentFlows::SaveOutcome::Cancelled);
+    EXPECT_EQ(rig.clickSave(), DocumentSaver::SaveOutcome::Cancelled);
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(view.hintText, kTitleHint);
     EXPECT_GT(view.focusRequests, focusBefore);

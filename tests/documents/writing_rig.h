@@ -2,7 +2,10 @@
 
 #include "core/atomic_file.h"
 #include "core/gbk_codec.h"
-#include "documents/document_flows.h"
+#include "documents/document_messages.h"
+#include "documents/document_opener.h"
+#include "documents/document_passwords.h"
+#include "documents/document_saver.h"
 #include "documents/writing_mode.h"
 #include "documents/writing_session.h"
 #include "settings/setting_keys.h"
@@ -34,7 +37,7 @@ inline void script(ScriptedPrompter &prompter, const Reply &reply)
 }
 
 // The writing controllers of one program run, on fake views and the test's folders: the session,
-// writing mode and the document flows, wired to each other as the application wires them.
+// writing mode, the document opener and saver, wired to each other as the application wires them.
 class WritingRig {
 public:
     WritingRig() : WritingRig(fixedDateTime(2026, 12, 11)) {}
@@ -44,9 +47,9 @@ public:
         // The program starts with the welcome text in the locked editor.
         view.text = WritingMode::welcomeText();
         // The start button while writing runs the save flow.
-        QObject::connect(&writingMode, &WritingMode::saveRequested, [this] { saveOutcome = flows.saveDocument(); });
+        QObject::connect(&writingMode, &WritingMode::saveRequested, [this] { saveOutcome = saver.saveDocument(); });
         QObject::connect(&writingMode, &WritingMode::diaryEnded, [this] { ++diaryEnds; });
-        QObject::connect(&flows, &DocumentFlows::wavOpened, [this](const QString &wav) { played << wav; });
+        QObject::connect(&opener, &DocumentOpener::wavOpened, [this](const QString &wav) { played << wav; });
         QObject::connect(&session, &WritingSession::modeChanged, [this](SessionMode mode) { modes.push_back(mode); });
     }
 
@@ -78,7 +81,7 @@ public:
     // Typing goes to the end of the text.
     void type(const QString &text) { view.text += text; }
     // The start button while writing: the save flow; its outcome, or nothing when none ran.
-    std::optional<DocumentFlows::SaveOutcome> clickSave()
+    std::optional<DocumentSaver::SaveOutcome> clickSave()
     {
         saveOutcome.reset();
         writingMode.startOrStopWriting();
@@ -90,14 +93,14 @@ public:
         prompter().script(path(name));
         for (const Reply &reply : then)
             script(prompter(), reply);
-        flows.openDocumentFile();
+        opener.chooseAndOpen();
     }
     void drop(const QStringList &names)
     {
         QStringList paths;
         for (const QString &name : names)
             paths << path(name);
-        flows.openDroppedFiles(paths);
+        opener.openDropped(paths);
     }
 
     std::vector<ScriptedPrompter::Record> recordsOf(ScriptedPrompter::Kind kind)
@@ -119,9 +122,11 @@ public:
     SettingsModel choices;
     Settings settings{ctx.context().paths};
     WritingMode writingMode{ctx.context(), session, view, settings, choices, theme, tips};
-    DocumentFlows flows{ctx.context(), session, view, writingMode, settings, theme};
+    DocumentPasswords passwords{ctx.context(), session, theme};
+    DocumentOpener opener{ctx.context(), session, view, writingMode, settings, passwords};
+    DocumentSaver saver{ctx.context(), session, view, writingMode, passwords};
 
-    std::optional<DocumentFlows::SaveOutcome> saveOutcome;
+    std::optional<DocumentSaver::SaveOutcome> saveOutcome;
     int diaryEnds = 0;
     QStringList played;
     std::vector<SessionMode> modes;  // every change of the session's mode, in order

@@ -4,7 +4,8 @@
 #include "core/atomic_file.h"
 #include "core/gbk_codec.h"
 #include "documents/backup_controller.h"
-#include "documents/document_flows.h"
+#include "documents/document_messages.h"
+#include "documents/document_opener.h"
 #include "documents/sealed_format.h"
 #include "documents/writing_mode.h"
 #include "platform/termination_signals.h"
@@ -26,7 +27,8 @@
 #include <vector>
 
 // End to end through the real window: the menu, the start button, the editor, a drop and the
-// shut-down reach the document flows. Their rules are tested on fake views in tests/documents.
+// shut-down reach the document opener and saver. Their rules are tested on fake views in
+// tests/documents.
 
 namespace {
 
@@ -37,12 +39,12 @@ QByteArray gbk(const QString &text)
     return GbkCodec::encode(text);
 }
 
-// One run of the program on its own folders, with the helpers the document flows need.
+// One run of the program on its own folders, with the helpers opening and saving need.
 class Session {
 public:
     Session()
     {
-        QObject::connect(&harness.app->documentFlows(), &DocumentFlows::wavOpened, [this](const QString &wav) { played << wav; });
+        QObject::connect(&harness.app->documentOpener(), &DocumentOpener::wavOpened, [this](const QString &wav) { played << wav; });
         harness.start();
         ctx.prompter().clear();
     }
@@ -98,7 +100,7 @@ public:
 
 }  // namespace
 
-TEST(DocumentFlowsWindow, OpenEditAndSaveARealFileThroughTheMenuTheEditorAndTheStartButton)
+TEST(DocumentOpenSaveWindow, OpenEditAndSaveARealFileThroughTheMenuTheEditorAndTheStartButton)
 {
     Session run;
     const QByteArray original = gbk(QStringLiteral("旧文\r\n第二行"));
@@ -119,7 +121,7 @@ TEST(DocumentFlowsWindow, OpenEditAndSaveARealFileThroughTheMenuTheEditorAndTheS
 
     run.prompter().script(PromptAnswer::Yes);
     run.clickStart();
-    EXPECT_EQ(run.prompter().texts(), (QStringList{DocumentFlows::kOverwriteQuestion, DocumentFlows::kOverwriteQuestion}));
+    EXPECT_EQ(run.prompter().texts(), (QStringList{DocumentMessages::kOverwriteQuestion, DocumentMessages::kOverwriteQuestion}));
     EXPECT_EQ(run.bytesOf(QStringLiteral("稿.txt")), gbk(QStringLiteral("旧文\r\n第二行新增")));
     EXPECT_FALSE(run.writing());
     EXPECT_EQ(run.editorText(), WritingMode::kFarewellText);
@@ -129,7 +131,7 @@ TEST(DocumentFlowsWindow, OpenEditAndSaveARealFileThroughTheMenuTheEditorAndTheS
 
 // Closing the window runs the save flow first; cancelling it is going back to the text, as on
 // any desktop: the program stays, writing, with the text. Saving ends it.
-TEST(DocumentFlowsWindow, ClosingWhileWritingSavesOrGoesBackToTheText)
+TEST(DocumentOpenSaveWindow, ClosingWhileWritingSavesOrGoesBackToTheText)
 {
     enum class Close { ExitItem, CloseLabel };
     enum class Doc { New, Opened };
@@ -208,7 +210,7 @@ TEST(DocumentFlowsWindow, ClosingWhileWritingSavesOrGoesBackToTheText)
 
 // The system ending the program (a termination signal, the session ending) asks nothing: the
 // text is in the backup, written out before the process ends.
-TEST(DocumentFlowsWindow, ATerminationSignalEndsWithoutAskingAndTheBackupHoldsTheText)
+TEST(DocumentOpenSaveWindow, ATerminationSignalEndsWithoutAskingAndTheBackupHoldsTheText)
 {
     for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
         Session run;
@@ -229,7 +231,7 @@ TEST(DocumentFlowsWindow, ATerminationSignalEndsWithoutAskingAndTheBackupHoldsTh
     }
 }
 
-TEST(DocumentFlowsWindow, EveryFileOfADropOnTheWindowReachesTheFlowsInOrder)
+TEST(DocumentOpenSaveWindow, EveryFileOfADropOnTheWindowReachesTheFlowsInOrder)
 {
     Session run;
     run.put(QStringLiteral("二.wav"), RecordingFormat::header(0));
@@ -238,14 +240,14 @@ TEST(DocumentFlowsWindow, EveryFileOfADropOnTheWindowReachesTheFlowsInOrder)
     run.drop({QStringLiteral("二.wav"), QStringLiteral("三.txt"), QStringLiteral("四.txt")});
     EXPECT_EQ(run.played, QStringList{run.path(QStringLiteral("二.wav"))});
     // 三 opened; 四 came while writing it.
-    EXPECT_EQ(run.prompter().texts(), QStringList{DocumentFlows::kBusyWriting});
+    EXPECT_EQ(run.prompter().texts(), QStringList{DocumentMessages::kBusyWriting});
     EXPECT_TRUE(run.writing());
     EXPECT_EQ(run.editorText(), QStringLiteral("三\n行"));
     EXPECT_EQ(ui(run.w()).titleField->text(), QStringLiteral("三"));
     EXPECT_EQ(run.harness.app->session().openedFilePath(), run.path(QStringLiteral("三.txt")));
 }
 
-TEST(DocumentFlowsWindow, CtrlSSavesAndWritingGoesOnWithTheUnsavedMarkOnTheTitle)
+TEST(DocumentOpenSaveWindow, CtrlSSavesAndWritingGoesOnWithTheUnsavedMarkOnTheTitle)
 {
     Session run;
     const QString title = MainWindow::titleText();
@@ -288,7 +290,7 @@ TEST(DocumentFlowsWindow, CtrlSSavesAndWritingGoesOnWithTheUnsavedMarkOnTheTitle
     EXPECT_EQ(run.harness.exitCode, 0);
 }
 
-TEST(DocumentFlowsWindow, AfterCtrlSToANewSealedFileTheBackupIsSealedToo)
+TEST(DocumentOpenSaveWindow, AfterCtrlSToANewSealedFileTheBackupIsSealedToo)
 {
     Session run;
     ui(run.w()).titleField->setText(QStringLiteral("密信"));
@@ -315,7 +317,7 @@ TEST(DocumentFlowsWindow, AfterCtrlSToANewSealedFileTheBackupIsSealedToo)
     }
 }
 
-TEST(DocumentFlowsWindow, CtrlSWhileNotWritingAndACancelledDialogChangeNothing)
+TEST(DocumentOpenSaveWindow, CtrlSWhileNotWritingAndACancelledDialogChangeNothing)
 {
     Session run;
     QTest::keyClick(ui(run.w()).editor, Qt::Key_S, Qt::ControlModifier);

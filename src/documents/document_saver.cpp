@@ -1,0 +1,178 @@
+#include "documents/document_saver.h"
+
+#include "core/app_context.h"
+#include "core/program_caption.h"
+#include "core/prompter.h"
+#include "documents/document_file.h"
+#include "documents/document_messages.h"
+#include "documents/document_passwords.h"
+#include "documents/sealed_format.h"
+#include "documents/writing_mode.h"
+#include "documents/writing_session.h"
+#include "documents/writing_view.h"
+
+namespace {
+
+const QString &kCaption = kProgramCaption;
+const QString kTextExtension = QStringLiteral("txt");
+
+}  // namespace
+
+DocumentSaver::DocumentSaver(AppContext &context, WritingSession &session, WritingView &view, WritingMode &writing,
+                             DocumentPasswords &passwords)
+    : context_(context)
+    , session_(session)
+    , view_(view)
+    , writing_(writing)
+    , passwords_(passwords)
+{
+}
+
+std::optional<QString> DocumentSaver::chooseSavePath()
+{
+    FileDialogRequest request;
+    request.directory = context_.paths.programDir;
+    request.fileName = view_.title();
+    request.filters = DocumentMessages::kSaveFilters;
+    request.defaultSuffix = kTextExtension;
+    return context_.prompter.chooseSaveFile(request);
+}
+
+DocumentSaver::SaveOutcome DocumentSaver::saveDocument(WritingEnd end)
+{
+    if (session_.openedFilePath().isEmpty()) {
+        const std::optional<QString> path = chooseSavePath();
+        return path ? writeAndEnd(*path, end) : SaveOutcome::Cancelled;
+    }
+    switch (context_.prompter.ask(kCaption, DocumentMessages::kOverwriteQuestion, PromptButtons::YesNoCancel)) {
+    case PromptAnswer::Yes:
+        if (!mayOverwrite(session_.openedFilePath()))
+            return SaveOutcome::Cancelled;
+        return writeAndEnd(session_.openedFilePath(), end);
+    case PromptAnswer::No: {
+        const std::optional<QString> path = chooseSavePath();
+        return path && mayOverwrite(*path) ? writeAndEnd(*path, end) : SaveOutcome::Cancelled;
+    }
+    default:
+        return SaveOutcome::Cancelled;
+    }
+}
+
+bool DocumentSaver::isOpenedFile(const QString &path) const
+{
+    return !session_.openedFilePath().isEmpty() && path == session_.openedFilePath();
+}
+
+bool DocumentSaver::mayOverwrite(const QString &path)
+{
+    // However the opened file was chosen again, writing it loses the bytes that showed as stand-ins.
+    return !isOpenedFile(path) || !session_.openedTextInexact()
+        || context_.prompter.ask(kCaption, DocumentMessages::inexactOverwriteQuestion(path), PromptButtons::OkCancel)
+        == PromptAnswer::Ok;
+}
+
+DocumentSaver::SaveOutcome DocumentSaver::writeAndEnd(const QString &path, WritingEnd end)
+{
+    // A failed write keeps writing mode: ending it would throw the text away.
+    const SaveOutcome outcome = writeFile(path);
+    if (outcome != SaveOutcome::Saved)
+        return outcome;
+    writing_.endWriting(end);
+    return SaveOutcome::Saved;
+}
+
+DocumentSaver::SaveOutcome DocumentSaver::saveAndKeepWriting()
+{
+    if (!session_.isWriting())
+        return SaveOutcome::Cancelled;
+    QString path = session_.openedFilePath();
+    if (path.isEmpty()) {
+        const std::optional<QString> chosen = chooseSavePath();
+        if (!chosen)
+            return SaveOutcome::Cancelled;
+        path = *chosen;
+    } else if (!mayOverwrite(path)) {
+        return SaveOutcome::Cancelled;
+    }
+    const DocumentFormat format = formatForWriting(path);
+    const SaveOutcome outcome = writeFile(path, WrittenFile::SessionDocument);
+    if (outcome != SaveOutcome::Saved)
+        return outcome;
+    session_.setOpenedFilePath(path);
+    session_.setOpenedContent(format, true);
+    Q_EMIT documentSaved();
+    return SaveOutcome::Saved;
+}
+
+DocumentFormat DocumentSaver::formatForWriting(const QString &path) const
+{
+    // Overwriting the opened file writes it back as it was opened; a new place takes its format
+    // from the name, so a path holding ".qmf" is encrypted and one ending in ".pmseal" sealed.
+    const bool overwriting = isOpenedFile(path);
+    const DocumentFormat &current = session_.openedFormat();
+    return overwriting ? current : current.forSavingTo(path);
+}
+
+bool DocumentSaver::writeDocumentFile(const QString &path)
+{
+    return writeFile(path) == SaveOutcome::Saved;
+}
+
+DocumentSaver::SaveOutcome DocumentSaver::writeFile(const QString &path, WrittenFile written)
+{
+    const bool overwriting = isOpenedFile(path);
+    const bool sessionDocument = overwriting || written == WrittenFile::SessionDocument;
+    const DocumentFormat format = formatForWriting(path);
+    DocumentWriteResult result;
+    if (format.sealed) {
+        const std::shared_ptr<const SealingKey> key = passwords_.sealingKeyForSaving(overwriting);
+        if (!key)
+            return SaveOutcome::Cancelled;
+        result = writeSealedDocumentFile(path, view_.editorText(), format, *key);
+        // The session's document is now under this key: the backup, which must never hold the
+        // text unsealed, and the shut-down use it.
+        if (result.ok && sessionDocument)
+            session_.setSealingKey(key);
+    } else {
+        if (format.encrypted)
+            passwords_.askDocumentPassword();
+        result = ::writeDocumentFile(path, view_.editorText(), format, session_.documentKey());
+    }
+    if (!result.ok) {
+        context_.prompter.inform(kCaption,
+                                 result.message() + QStringLiteral("\r\n") + DocumentMessages::unsavedTextHint());
+        return SaveOutcome::Failed;
+    }
+    Q_EMIT documentWritten();
+    return SaveOutcome::Saved;
+}
+
+bool DocumentSaver::openedFileHoldsText() const
+{
+    const DocumentFormat &format = session_.openedFormat();
+    if (format.sealed) {
+        return session_.sealingKey()
+            && sealedDocumentFileMatches(session_.openedFilePath(), view_.editorText(), *session_.sealingKey());
+    }
+    return documentFileMatches(session_.openedFilePath(), view_.editorText(), format, session_.documentKey());
+}
+
+bool DocumentSaver::saveBeforeExit()
+{
+    if (!session_.isWriting())
+        return true;
+    if (!session_.openedFilePath().isEmpty() && openedFileHoldsText())
+        return true;
+    // A write that failed was reported, and the text is still here: the writer gets the save
+    // flow again, to choose another place or to go back to the text.
+    for (;;) {
+        switch (saveDocument(WritingEnd::AtExit)) {
+        case SaveOutcome::Saved:
+            return true;
+        case SaveOutcome::Cancelled:
+            return false;
+        case SaveOutcome::Failed:
+            break;
+        }
+    }
+}

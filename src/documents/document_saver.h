@@ -1,0 +1,71 @@
+#pragma once
+
+#include "documents/document_format.h"
+#include "documents/writing_mode.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+struct AppContext;
+class DocumentPasswords;
+class WritingSession;
+class WritingView;
+
+// Saving documents: the save flow of the start button, Ctrl+S, and the one the shut-down runs.
+// The opened document is written back as it lies in its file; a new place takes its format from
+// its name.
+class DocumentSaver : public QObject {
+    Q_OBJECT
+public:
+    DocumentSaver(AppContext &context, WritingSession &session, WritingView &view, WritingMode &writing,
+                  DocumentPasswords &passwords);
+
+    enum class SaveOutcome { Saved, Cancelled, Failed };
+
+    // The save flow: a new document goes to the save dialog, an opened one asks whether to
+    // overwrite it. Saved: the text was written and writing mode ended. Failed: the write was
+    // refused and reported; writing mode goes on with the text. end: why writing ends once saved.
+    SaveOutcome saveDocument(WritingEnd end = WritingEnd::ByWriter);
+    // Ctrl+S: writes the text to its file (the save dialog for a new document) and writing goes
+    // on; the file written becomes the document's, so the next save writes it again. Cancelled
+    // when nothing is being written.
+    SaveOutcome saveAndKeepWriting();
+    // Writes the editor's text to path (asking the password first when it is written encrypted
+    // or sealed); a failure is reported and returns false, as does closing the password window of
+    // a sealed document.
+    bool writeDocumentFile(const QString &path);
+    // Closing the program: the save flow for a new document, and for an opened one whose file no
+    // longer holds the text. True when the program may end (nothing to save, or saved); false when
+    // the writer cancelled the save dialog or the question, and writing goes on with the text.
+    bool saveBeforeExit();
+
+Q_SIGNALS:
+    // The editor's text was written to a document file.
+    void documentWritten();
+    // The editor's text was saved and writing goes on: the file holds what the editor shows.
+    void documentSaved();
+
+private:
+    std::optional<QString> chooseSavePath();
+    DocumentFormat formatForWriting(const QString &path) const;
+    // Whether path names the file the session's document was opened from or last saved to.
+    bool isOpenedFile(const QString &path) const;
+    // False when path is the opened file, whose text lost bytes on opening, and the writer
+    // declines to overwrite it.
+    bool mayOverwrite(const QString &path);
+    SaveOutcome writeAndEnd(const QString &path, WritingEnd end);
+    // What a written file is to the session afterwards: still another file, or its document
+    // from now on (the opened file overwritten, or the place writing goes on with).
+    enum class WrittenFile { Elsewhere, SessionDocument };
+    SaveOutcome writeFile(const QString &path, WrittenFile written = WrittenFile::Elsewhere);
+    // The shut-down's check: the opened file still holds the editor's text.
+    bool openedFileHoldsText() const;
+
+    AppContext &context_;
+    WritingSession &session_;
+    WritingView &view_;
+    WritingMode &writing_;
+    DocumentPasswords &passwords_;
+};
