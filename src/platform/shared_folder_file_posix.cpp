@@ -1,5 +1,7 @@
 #include "platform/shared_folder_file.h"
 
+#include "core/regular_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -117,25 +119,23 @@ SharedFileReadResult SharedFolderFile::read(qint64 limit) const
             result.problem = SharedFileProblem::TooLarge;
         } else {
             result.identity = {quint64(status.st_dev), quint64(status.st_ino)};
-            // One byte more than the limit shows a file that grew past it.
-            result.bytes.resize(qsizetype(limit) + 1);
-            qsizetype got = 0;
-            while (got < result.bytes.size()) {
-                const ssize_t n = ::read(fd, result.bytes.data() + got, size_t(result.bytes.size() - got));
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n < 0) {
+            // The open file itself is read, through the one bounded read: a file that grew past
+            // the limit since it was judged is refused too.
+            QFile file;
+            if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+                result.problem = SharedFileProblem::Failed;
+                result.reason = file.errorString();
+            } else {
+                FileReadResult read = readBounded(file, limit, qint64(status.st_size));
+                if (read.error == FileReadError::TooLarge) {
+                    result.problem = SharedFileProblem::TooLarge;
+                } else if (!read.ok()) {
                     result.problem = SharedFileProblem::Failed;
-                    result.reason = systemReason(errno);
-                    break;
+                    result.reason = read.systemReason;
+                } else {
+                    result.bytes = std::move(read.bytes);
                 }
-                if (n == 0)
-                    break;
-                got += n;
             }
-            result.bytes.resize(got);
-            if (result.ok() && got > limit)
-                result.problem = SharedFileProblem::TooLarge;
         }
     }
     ::close(fd);

@@ -1,5 +1,7 @@
 #include "platform/shared_folder_file.h"
 
+#include "core/regular_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -68,10 +70,14 @@ SharedFileReadResult SharedFolderFile::read(qint64 limit) const
         result.reason = file.errorString();
         return result;
     }
-    result.bytes = file.read(limit + 1);
-    if (result.bytes.size() > limit) {
-        result.bytes.clear();
+    FileReadResult read = readBounded(file, limit, info.size());
+    if (read.error == FileReadError::TooLarge) {
         result.problem = SharedFileProblem::TooLarge;
+    } else if (!read.ok()) {
+        result.problem = SharedFileProblem::Failed;
+        result.reason = read.systemReason;
+    } else {
+        result.bytes = std::move(read.bytes);
     }
     return result;
 }

@@ -16,30 +16,14 @@ namespace {
 using Kind = ScriptedPrompter::Kind;
 using Cancelled = ScriptedPrompter::Cancelled;
 using Outcome = DocumentSaver::SaveOutcome;
+using DocumentOpenerTest = WritingRigTest;
 
-const QByteArray kKeyPrefix(kFixedKeyText);
-const QString kToday = QStringLiteral("20261211");
 const QString kBusy = QStringLiteral("正在编辑文本呢，一心不能二用哦，赶紧保存再试吧");
 const QString kUnsupported = QStringLiteral("目前仅支持txt/qmf文本和wav音频文件拖拽。");
 const QStringList kOpenFilters = {QStringLiteral("——下拉选择文件种类—— (*.txt *.qmf *.pmseal *.wav)"), QStringLiteral("文本文档（*.txt） (*.txt)"),
                                   QStringLiteral("Penmoor加密文档（*.qmf） (*.qmf)"),
                                   QStringLiteral("Penmoor强加密文档（*.pmseal） (*.pmseal)"),
                                   QStringLiteral("音乐文件（*.wav） (*.wav)")};
-
-QByteArray gbk(const QString &text)
-{
-    return GbkCodec::encode(text);
-}
-
-QByteArray encrypted(const QString &text, const QString &password)
-{
-    return encryptText(gbk(text), kKeyPrefix + gbk(password));
-}
-
-class DocumentOpenerTest : public ::testing::Test {
-protected:
-    WritingRig run;
-};
 
 }  // namespace
 
@@ -88,7 +72,7 @@ TEST(DocumentOpener, TheOpenCommandTakesTxtQmfAndWavAndIgnoresTheRest)
             EXPECT_TRUE(run.view.titleText.isEmpty()) << str(c.name);
             EXPECT_TRUE(run.session.openedFilePath().isEmpty());
         }
-        EXPECT_EQ(run.qmfStamp(), c.name.endsWith(QStringLiteral(".qmf")) ? kToday : QString()) << str(c.name);
+        EXPECT_EQ(run.qmfStamp(), c.name.endsWith(QStringLiteral(".qmf")) ? kRigToday : QString()) << str(c.name);
     }
 }
 
@@ -171,7 +155,7 @@ TEST(DocumentOpener, DroppedFilesOpenPlayOrAreRefusedInAndOutOfWritingMode)
             EXPECT_EQ(run.view.titleText, titleBefore) << name;
             EXPECT_TRUE(run.session.openedFilePath().isEmpty()) << name;
         }
-        EXPECT_EQ(run.qmfStamp(), c.name == QStringLiteral("x.qmf") && !c.whileWriting ? kToday : QString()) << name;
+        EXPECT_EQ(run.qmfStamp(), c.name == QStringLiteral("x.qmf") && !c.whileWriting ? kRigToday : QString()) << name;
     }
 }
 
@@ -198,9 +182,9 @@ TEST(DocumentOpener, AQmfOpensUnderWhateverPasswordIsGivenAndIsMarkedUsed)
         std::vector<Reply> password;
         QByteArray key;
     } cases[] = {
-        {"right password", {QStringLiteral("对")}, kKeyPrefix + gbk(QStringLiteral("对"))},
-        {"wrong password", {QStringLiteral("错")}, kKeyPrefix + gbk(QStringLiteral("错"))},
-        {"window closed: the empty password stays", {Cancelled{}}, kKeyPrefix},
+        {"right password", {QStringLiteral("对")}, qmfKey(QStringLiteral("对"))},
+        {"wrong password", {QStringLiteral("错")}, qmfKey(QStringLiteral("错"))},
+        {"window closed: the empty password stays", {Cancelled{}}, qmfKey(QString())},
     };
     for (const auto &c : cases) {
         WritingRig run;
@@ -211,12 +195,12 @@ TEST(DocumentOpener, AQmfOpensUnderWhateverPasswordIsGivenAndIsMarkedUsed)
         EXPECT_EQ(run.view.text, expected.text) << c.name;
         EXPECT_EQ(run.session.documentKey(), c.key) << c.name;
         // Garbled by a wrong password, the text is not the file's: the writer is told so.
-        EXPECT_EQ(expected.holdsExactText(), c.key == kKeyPrefix + gbk(QStringLiteral("对"))) << c.name;
+        EXPECT_EQ(expected.holdsExactText(), c.key == qmfKey(QStringLiteral("对"))) << c.name;
         EXPECT_EQ(run.prompter().texts(), expected.holdsExactText() ? QStringList()
                                                                     : QStringList{DocumentMessages::inexactFileWarning(path, expected)})
             << c.name;
         EXPECT_EQ(run.session.openedTextInexact(), !expected.holdsExactText()) << c.name;
-        EXPECT_EQ(run.qmfStamp(), kToday) << c.name;
+        EXPECT_EQ(run.qmfStamp(), kRigToday) << c.name;
         EXPECT_TRUE(run.writing()) << c.name;
         EXPECT_TRUE(run.prompter().scriptDone()) << c.name;
     }
@@ -325,7 +309,7 @@ TEST(DocumentOpener, TheCommandLineDecryptsAQmfPlaysAWavAndReadsTheRestAsText)
         }
         EXPECT_EQ(run.view.text, c.text) << str(c.name);
         EXPECT_EQ(run.view.titleText, c.title) << str(c.name);
-        EXPECT_EQ(run.qmfStamp(), c.name == QStringLiteral("c.qmf") ? kToday : QString()) << str(c.name);
+        EXPECT_EQ(run.qmfStamp(), c.name == QStringLiteral("c.qmf") ? kRigToday : QString()) << str(c.name);
         EXPECT_EQ(run.session.openedFilePath(), run.path(c.name));
         EXPECT_TRUE(run.session.documentOpened());
 

@@ -16,26 +16,10 @@ namespace {
 using Kind = ScriptedPrompter::Kind;
 using Cancelled = ScriptedPrompter::Cancelled;
 using Outcome = DocumentSaver::SaveOutcome;
+using DocumentSaverTest = WritingRigTest;
 
-const QByteArray kKeyPrefix(kFixedKeyText);
-const QString kToday = QStringLiteral("20261211");
 const QStringList kSaveFilters = {QStringLiteral("文本文档（*.txt） (*.txt)"), QStringLiteral("Penmoor加密文档（*.qmf） (*.qmf)"),
                                   QStringLiteral("Penmoor强加密文档（*.pmseal） (*.pmseal)")};
-
-QByteArray gbk(const QString &text)
-{
-    return GbkCodec::encode(text);
-}
-
-QByteArray encrypted(const QString &text, const QString &password)
-{
-    return encryptText(gbk(text), kKeyPrefix + gbk(password));
-}
-
-class DocumentSaverTest : public ::testing::Test {
-protected:
-    WritingRig run;
-};
 
 }  // namespace
 
@@ -168,7 +152,7 @@ TEST(DocumentSaver, ReSavingAnOpenedQmfOffersThePasswordGivenAtOpening)
         ASSERT_TRUE(run.writing()) << c.name;
         EXPECT_EQ(run.view.text, QStringLiteral("秘密\n"));
         EXPECT_EQ(run.view.titleText, QStringLiteral("日志"));
-        EXPECT_EQ(run.qmfStamp(), kToday);
+        EXPECT_EQ(run.qmfStamp(), kRigToday);
         EXPECT_EQ(run.session.password(), gbk(QStringLiteral("芝麻")));
 
         run.type(QStringLiteral("开门"));

@@ -20,7 +20,6 @@ using Kind = ScriptedPrompter::Kind;
 using Cancelled = ScriptedPrompter::Cancelled;
 using Outcome = DocumentSaver::SaveOutcome;
 
-const QString kToday = QStringLiteral("20261211");
 const QString kRight = QStringLiteral("对的口令");
 const QString kText = QStringLiteral("第一句。🌸\n第二句，𠀀字。");  // as the editor holds it
 
@@ -124,7 +123,7 @@ TEST(SealedFlows, AWrongPasswordShowsNothingAndTheWindowIsAskedAgain)
             EXPECT_EQ(run.session.openedFilePath(), path) << c.name;
             EXPECT_TRUE(run.session.openedFormat().sealed) << c.name;
             EXPECT_NE(run.session.sealingKey(), nullptr) << c.name;
-            EXPECT_EQ(run.qmfStamp(), kToday) << c.name;
+            EXPECT_EQ(run.qmfStamp(), kRigToday) << c.name;
         } else {
             EXPECT_EQ(run.view.text, WritingMode::welcomeText()) << c.name;
             EXPECT_TRUE(run.session.openedFilePath().isEmpty()) << c.name;

@@ -5,7 +5,9 @@
 #include "documents/document_messages.h"
 #include "documents/document_opener.h"
 #include "documents/document_passwords.h"
+#include "documents/document_key.h"
 #include "documents/document_saver.h"
+#include "documents/text_cipher.h"
 #include "documents/writing_mode.h"
 #include "documents/writing_session.h"
 #include "settings/setting_keys.h"
@@ -26,6 +28,25 @@
 inline std::string str(const QString &text)
 {
     return text.toStdString();
+}
+
+// The day of the fixed clock, as the encrypted-document stamp in setting.ini reads it.
+inline const QString kRigToday = QStringLiteral("20261211");
+
+inline QByteArray gbk(const QString &text)
+{
+    return GbkCodec::encode(text);
+}
+
+// The key text of an encrypted (.qmf) document under password, and a text enciphered with it.
+inline QByteArray qmfKey(const QString &password)
+{
+    return QByteArray(kFixedKeyText) + gbk(password);
+}
+
+inline QByteArray encrypted(const QString &text, const QString &password)
+{
+    return encryptText(gbk(text), qmfKey(password));
 }
 
 // What a test scripts for one dialog: a button, a path or password, or the dialog closed.
@@ -130,4 +151,10 @@ public:
     int diaryEnds = 0;
     QStringList played;
     std::vector<SessionMode> modes;  // every change of the session's mode, in order
+};
+
+// A test with a fresh rig.
+class WritingRigTest : public ::testing::Test {
+protected:
+    WritingRig run;
 };
