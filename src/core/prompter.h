@@ -16,6 +16,17 @@ struct FileDialogRequest {
     QString defaultSuffix;  // added to a typed name without extension ("txt"); empty for none
 };
 
+// A question whose answers are named by what they do. Enter picks `defaultChoice`; Esc and closing
+// the box pick `escapeChoice`.
+struct ChoiceRequest {
+    QString caption;
+    QString text;
+    QString preview;       // a short read-only extract shown under the text; empty for none
+    QStringList choices;   // the buttons' words, in order
+    int defaultChoice = 0;
+    int escapeChoice = 0;
+};
+
 struct PasswordRequest {
     QString password;          // what the edit box holds when the window opens
     quint32 backgroundColour;  // 0x00BBGGRR, the main window's background
@@ -29,7 +40,15 @@ class Prompter {
 public:
     virtual ~Prompter() = default;
 
-    virtual PromptAnswer ask(const QString &caption, const QString &text, PromptButtons buttons) = 0;
+    // `defaultAnswer` is what Enter gives; a question before destroying text names the keeping one.
+    virtual PromptAnswer ask(const QString &caption, const QString &text, PromptButtons buttons,
+                             std::optional<PromptAnswer> defaultAnswer) = 0;
+    PromptAnswer ask(const QString &caption, const QString &text, PromptButtons buttons)
+    {
+        return ask(caption, text, buttons, std::nullopt);
+    }
+    // The index of the chosen answer.
+    virtual int choose(const ChoiceRequest &request) = 0;
     virtual std::optional<QString> chooseOpenFile(const FileDialogRequest &request) = 0;
     virtual std::optional<QString> chooseSaveFile(const FileDialogRequest &request) = 0;
     // The confirmed password, or nothing when the window was closed another way.

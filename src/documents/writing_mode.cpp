@@ -128,10 +128,12 @@ void WritingMode::clearEditing()
         context_.prompter.inform(kProgramCaption, kNotWriting);
         return;
     }
-    if (context_.prompter.ask(kProgramCaption, kClearWarning, PromptButtons::OkCancel) != PromptAnswer::Ok)
-        return;
-    if (context_.prompter.ask(kProgramCaption, kClearConfirm, PromptButtons::OkCancel) != PromptAnswer::Ok)
-        return;
+    // Enter keeps the text: only an aimed click on "确定", twice, throws it away.
+    for (const QString &question : {kClearWarning, kClearConfirm}) {
+        if (context_.prompter.ask(kProgramCaption, question, PromptButtons::OkCancel, PromptAnswer::Cancel)
+            != PromptAnswer::Ok)
+            return;
+    }
     endWriting();
 }
 

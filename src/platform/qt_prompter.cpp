@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <atomic>
@@ -32,7 +33,8 @@ QtPrompter::QtPrompter(QWidget *parent)
 {
 }
 
-PromptAnswer QtPrompter::ask(const QString &caption, const QString &text, PromptButtons buttons)
+PromptAnswer QtPrompter::ask(const QString &caption, const QString &text, PromptButtons buttons,
+                             std::optional<PromptAnswer> defaultAnswer)
 {
     QMessageBox::StandardButtons standard = QMessageBox::Ok;
     switch (buttons) {
@@ -48,12 +50,36 @@ PromptAnswer QtPrompter::ask(const QString &caption, const QString &text, Prompt
         if (QAbstractButton *shown = box.button(button))
             shown->setText(QString::fromUtf8(caption));
     }
+    if (defaultAnswer) {
+        // In the order of PromptAnswer.
+        const QMessageBox::StandardButton named[] = {QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::Yes,
+                                                     QMessageBox::No};
+        if (QPushButton *button = box.button(named[static_cast<int>(*defaultAnswer)]))
+            box.setDefaultButton(button);
+    }
     switch (box.exec()) {
     case QMessageBox::Ok: return PromptAnswer::Ok;
     case QMessageBox::Yes: return PromptAnswer::Yes;
     case QMessageBox::No: return PromptAnswer::No;
     default: return buttons == PromptButtons::YesNo ? PromptAnswer::No : PromptAnswer::Cancel;
     }
+}
+
+int QtPrompter::choose(const ChoiceRequest &request)
+{
+    QMessageBox box(QMessageBox::Question, request.caption, request.text, QMessageBox::NoButton, parent_);
+    if (!request.preview.isEmpty())
+        box.setInformativeText(request.preview);
+    QList<QPushButton *> buttons;
+    for (const QString &choice : request.choices)
+        buttons << box.addButton(choice, QMessageBox::ActionRole);
+    if (buttons.isEmpty())
+        return 0;
+    box.setDefaultButton(buttons.value(request.defaultChoice, buttons.first()));
+    box.setEscapeButton(buttons.value(request.escapeChoice, buttons.first()));
+    box.exec();
+    const qsizetype chosen = buttons.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
+    return chosen >= 0 ? static_cast<int>(chosen) : request.escapeChoice;
 }
 
 std::optional<QString> QtPrompter::chooseOpenFile(const FileDialogRequest &request)

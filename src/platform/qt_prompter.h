@@ -16,7 +16,10 @@ public:
     void setParent(QWidget *parent) { parent_ = parent; }
     void setPasswordDialog(PasswordDialog dialog) { passwordDialog_ = std::move(dialog); }
 
-    PromptAnswer ask(const QString &caption, const QString &text, PromptButtons buttons) override;
+    using Prompter::ask;
+    PromptAnswer ask(const QString &caption, const QString &text, PromptButtons buttons,
+                     std::optional<PromptAnswer> defaultAnswer) override;
+    int choose(const ChoiceRequest &request) override;
     std::optional<QString> chooseOpenFile(const FileDialogRequest &request) override;
     std::optional<QString> chooseSaveFile(const FileDialogRequest &request) override;
     std::optional<QString> askPassword(const PasswordRequest &request) override;

@@ -23,9 +23,10 @@ std::optional<ScriptedPrompter::Answer> ScriptedPrompter::next(const char *what)
     return answer;
 }
 
-PromptAnswer ScriptedPrompter::ask(const QString &caption, const QString &text, PromptButtons buttons)
+PromptAnswer ScriptedPrompter::ask(const QString &caption, const QString &text, PromptButtons buttons,
+                                   std::optional<PromptAnswer> defaultAnswer)
 {
-    records_.push_back({Kind::Message, caption, text, buttons, FileDialogRequest{}, PasswordRequest{}});
+    records_.push_back({Kind::Message, caption, text, buttons, FileDialogRequest{}, PasswordRequest{}, defaultAnswer, {}});
     if (buttons == PromptButtons::Ok)
         return PromptAnswer::Ok;
     const auto answer = next(qPrintable(QStringLiteral("question: ") + text));
@@ -35,9 +36,25 @@ PromptAnswer ScriptedPrompter::ask(const QString &caption, const QString &text, 
     return PromptAnswer::Cancel;
 }
 
+int ScriptedPrompter::choose(const ChoiceRequest &request)
+{
+    records_.push_back({Kind::Choice, request.caption, request.text, PromptButtons::Ok, FileDialogRequest{},
+                        PasswordRequest{}, std::nullopt, request});
+    const auto answer = next(qPrintable(QStringLiteral("choice: ") + request.text));
+    if (answer && answer->kind == Answer::Kind::Choice) {
+        const qsizetype index = request.choices.indexOf(answer->text);
+        if (index >= 0)
+            return static_cast<int>(index);
+        ADD_FAILURE() << "no answer " << qPrintable(answer->text) << " among " << qPrintable(request.choices.join(u'|'));
+    } else {
+        ADD_FAILURE() << "choice needs a Choice answer: " << qPrintable(request.text);
+    }
+    return request.escapeChoice;
+}
+
 std::optional<QString> ScriptedPrompter::chooseOpenFile(const FileDialogRequest &request)
 {
-    records_.push_back({Kind::OpenFile, {}, {}, PromptButtons::Ok, request, PasswordRequest{}});
+    records_.push_back({Kind::OpenFile, {}, {}, PromptButtons::Ok, request, PasswordRequest{}, std::nullopt, {}});
     const auto answer = next("open dialog");
     if (answer && answer->kind == Answer::Kind::Text)
         return answer->text;
@@ -46,7 +63,7 @@ std::optional<QString> ScriptedPrompter::chooseOpenFile(const FileDialogRequest 
 
 std::optional<QString> ScriptedPrompter::chooseSaveFile(const FileDialogRequest &request)
 {
-    records_.push_back({Kind::SaveFile, {}, {}, PromptButtons::Ok, request, PasswordRequest{}});
+    records_.push_back({Kind::SaveFile, {}, {}, PromptButtons::Ok, request, PasswordRequest{}, std::nullopt, {}});
     const auto answer = next("save dialog");
     if (answer && answer->kind == Answer::Kind::Text)
         return answer->text;
@@ -55,7 +72,7 @@ std::optional<QString> ScriptedPrompter::chooseSaveFile(const FileDialogRequest 
 
 std::optional<QString> ScriptedPrompter::askPassword(const PasswordRequest &request)
 {
-    records_.push_back({Kind::Password, {}, request.password, PromptButtons::Ok, FileDialogRequest{}, request});
+    records_.push_back({Kind::Password, {}, request.password, PromptButtons::Ok, FileDialogRequest{}, request, std::nullopt, {}});
     const auto answer = next("password window");
     if (answer && answer->kind == Answer::Kind::Text)
         return answer->text;
@@ -64,7 +81,7 @@ std::optional<QString> ScriptedPrompter::askPassword(const PasswordRequest &requ
 
 std::optional<quint32> ScriptedPrompter::chooseColour(quint32 initial)
 {
-    records_.push_back({Kind::Colour, {}, QString::number(initial), PromptButtons::Ok, FileDialogRequest{}, PasswordRequest{}});
+    records_.push_back({Kind::Colour, {}, QString::number(initial), PromptButtons::Ok, FileDialogRequest{}, PasswordRequest{}, std::nullopt, {}});
     const auto answer = next("colour dialog");
     if (answer && answer->kind == Answer::Kind::Colour)
         return answer->colour;

@@ -19,7 +19,13 @@
 class OneButtonPrompter : public Prompter {
 public:
     explicit OneButtonPrompter(PromptAnswer answer) : answer_(answer) {}
-    PromptAnswer ask(const QString &, const QString &, PromptButtons) override { return answer_; }
+    using Prompter::ask;
+    PromptAnswer ask(const QString &, const QString &, PromptButtons, std::optional<PromptAnswer>) override
+    {
+        return answer_;
+    }
+    // A named choice takes the answer Esc gives: the one that keeps everything as it is.
+    int choose(const ChoiceRequest &request) override { return request.escapeChoice; }
     std::optional<QString> chooseOpenFile(const FileDialogRequest &) override { return std::nullopt; }
     std::optional<QString> chooseSaveFile(const FileDialogRequest &) override { return std::nullopt; }
     std::optional<QString> askPassword(const PasswordRequest &) override { return std::nullopt; }
