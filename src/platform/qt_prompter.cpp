@@ -54,7 +54,7 @@ PromptAnswer QtPrompter::ask(const QString &caption, const QString &text, Prompt
         // In the order of PromptAnswer.
         const QMessageBox::StandardButton named[] = {QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::Yes,
                                                      QMessageBox::No};
-        if (QPushButton *button = box.button(named[static_cast<int>(*defaultAnswer)]))
+        if (auto *button = qobject_cast<QPushButton *>(box.button(named[static_cast<int>(*defaultAnswer)])))
             box.setDefaultButton(button);
     }
     switch (box.exec()) {
