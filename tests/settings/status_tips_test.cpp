@@ -21,9 +21,11 @@ const QString kInitial = QStringLiteral("Penmoor小提示，你的思路也许�
 // edit files and let timer ticks run meanwhile.
 class HookPrompter : public ScriptedPrompter {
 public:
-    PromptAnswer ask(const QString &caption, const QString &text, PromptButtons buttons) override
+    using ScriptedPrompter::ask;
+    PromptAnswer ask(const QString &caption, const QString &text, PromptButtons buttons,
+                     std::optional<PromptAnswer> defaultAnswer) override
     {
-        const PromptAnswer answer = ScriptedPrompter::ask(caption, text, buttons);
+        const PromptAnswer answer = ScriptedPrompter::ask(caption, text, buttons, defaultAnswer);
         if (whileOpen)
             whileOpen();
         return answer;
