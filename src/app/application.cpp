@@ -322,7 +322,6 @@ void Application::startUp()
     }
     openCommandLineFile();
     settingsHotkeyId_ = hotkeys_.registerKey(Qt::Key_F8);
-    clearHotkeyId_ = hotkeys_.registerKey(Qt::Key_F12);
     window_->startTimers();
 }
 
@@ -346,7 +345,10 @@ bool Application::mayEnd()
 {
     if (finished_)
         return true;
-    const bool saved = saver_->saveBeforeExit();
+    // The backup is on disk while the question is open; the question says the text is there only
+    // when it is.
+    const bool backupHoldsText = settingsModel_.choices().autoBackup && backup_->flush().ok();
+    const bool saved = saver_->saveBeforeExit(backupHoldsText);
     // A termination request may have ended the program while the save flow asked.
     if (saved || finished_)
         return true;
@@ -361,8 +363,6 @@ void Application::onHotkey(int id)
         return;
     if (id == settingsHotkeyId_)
         settingsController_->showSettingsPage();
-    else if (id == clearHotkeyId_)
-        writing_->clearEditing();
 }
 
 void Application::openCommandLineFile()

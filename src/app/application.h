@@ -75,7 +75,6 @@ public:
     WavPanelController &wavPanel() { return *wavPanel_; }
     AgreementOpener &agreementOpener() { return *agreement_; }
     int settingsHotkeyId() const { return settingsHotkeyId_; }
-    int clearHotkeyId() const { return clearHotkeyId_; }
 
     void startUp();
     // Closes the main window ("退出", "×"): the save flow runs first, and cancelling it keeps the
@@ -157,6 +156,5 @@ private:
     std::unique_ptr<WavPlayer> wavPlayer_;
     std::unique_ptr<WavPanelController> wavPanel_;
     int settingsHotkeyId_ = 0;  // F8; 0 when registration failed
-    int clearHotkeyId_ = 0;     // F12; 0 when registration failed
     bool finished_ = false;
 };

@@ -46,7 +46,8 @@ int main(int argc, char *argv[])
     if (args.size() > 1)
         path = args.at(1);
 
-    // On X11 F8 and F12 are grabbed for the whole display; elsewhere registration returns 0.
+    // On X11 F8 is grabbed for the whole display (F12, which clears the text, acts only in the
+    // editor: another program in front must not empty it); elsewhere registration returns 0.
     X11GlobalHotkeys hotkeys;
     Application app(context, hotkeys, path);
     prompter.setParent(&app.window());

@@ -69,6 +69,17 @@ QString DocumentMessages::tooManyLinesMessage(const QString &path, qsizetype lin
         .arg(kMostDocumentLines);
 }
 
+QString DocumentMessages::closeQuestion(const QString &title, const QString &fileName, bool backupKeepsText)
+{
+    const QString what = fileName.isEmpty()
+        ? QStringLiteral("“%1”还没有保存成文件。").arg(title)
+        : QStringLiteral("“%1”里有还没保存到文件“%2”的文字。").arg(title, fileName);
+    const QString unsaved = backupKeepsText
+        ? QStringLiteral("不保存就退出，全文也留在备份里，可用“丢稿找回”找回。")
+        : QStringLiteral("这些文字没有备份（自动备份已关闭，或备份写不进去）：不保存就退出，它们就没有了。");
+    return what + QStringLiteral("\r\n") + unsaved;
+}
+
 QString DocumentMessages::unsavedTextHint()
 {
     return QStringLiteral("正在编辑的文本没有丢失，请换个位置再保存。");

@@ -35,6 +35,16 @@ public:
         QStringLiteral("Penmoor强加密文档（*.pmseal） (*.pmseal)"),
     };
 
+    // The answers of the question at closing with unsaved text, in the order they are offered.
+    static inline const QString kSaveOverFile = QStringLiteral("保存到原文件");
+    static inline const QString kSaveElsewhere = QStringLiteral("另存为…");
+    static inline const QString kSaveNew = QStringLiteral("保存…");
+    static inline const QString kQuitUnsaved = QStringLiteral("不保存，退出");
+    static inline const QString kBackToWriting = QStringLiteral("返回书写");
+    // The question itself: what is unsaved, and where the text is when the writer quits without
+    // saving. fileName: the document's file, empty for a text that has none yet.
+    static QString closeQuestion(const QString &title, const QString &fileName, bool backupKeepsText);
+
     // Shown on opening a document whose file the editor does not hold exactly.
     static QString inexactFileWarning(const QString &path, const DecodedDocument &document);
     static QString inexactOverwriteQuestion(const QString &path);

@@ -11,6 +11,8 @@
 #include "documents/writing_session.h"
 #include "documents/writing_view.h"
 
+#include <QDir>
+
 namespace {
 
 const QString &kCaption = kProgramCaption;
@@ -158,22 +160,45 @@ bool DocumentSaver::openedFileHoldsText() const
     return documentFileMatches(session_.openedFilePath(), view_.editorText(), format, session_.documentKey());
 }
 
-bool DocumentSaver::saveBeforeExit()
+bool DocumentSaver::saveBeforeExit(bool backupKeepsText)
 {
     if (!session_.isWriting())
         return true;
-    if (!session_.openedFilePath().isEmpty() && openedFileHoldsText())
+    const QString &file = session_.openedFilePath();
+    if (!file.isEmpty() && openedFileHoldsText())
         return true;
-    // A write that failed was reported, and the text is still here: the writer gets the save
-    // flow again, to choose another place or to go back to the text.
+    ChoiceRequest question;
+    question.caption = kCaption;
+    question.text = DocumentMessages::closeQuestion(session_.title(), QDir::toNativeSeparators(file), backupKeepsText);
+    question.choices = file.isEmpty()
+        ? QStringList{DocumentMessages::kSaveNew, DocumentMessages::kQuitUnsaved, DocumentMessages::kBackToWriting}
+        : QStringList{DocumentMessages::kSaveOverFile, DocumentMessages::kSaveElsewhere, DocumentMessages::kQuitUnsaved,
+                      DocumentMessages::kBackToWriting};
+    // Enter saves; Esc, like closing the box, goes back to the text.
+    question.defaultChoice = 0;
+    question.escapeChoice = int(question.choices.size()) - 1;
+    // A save dialog given up, or a write that failed (and said why), comes back to the question:
+    // the text is still here, and the writer chooses again.
     for (;;) {
-        switch (saveDocument(WritingEnd::AtExit)) {
-        case SaveOutcome::Saved:
-            return true;
-        case SaveOutcome::Cancelled:
+        const QString answer = question.choices.value(context_.prompter.choose(question));
+        if (answer == DocumentMessages::kBackToWriting)
             return false;
-        case SaveOutcome::Failed:
-            break;
+        if (answer == DocumentMessages::kQuitUnsaved) {
+            // The backup due is written before the end of writing puts in its farewell line.
+            writing_.endWriting(WritingEnd::AtExit);
+            return true;
         }
+        if (saveAtExit(answer) == SaveOutcome::Saved)
+            return true;
     }
+}
+
+DocumentSaver::SaveOutcome DocumentSaver::saveAtExit(const QString &answer)
+{
+    if (answer == DocumentMessages::kSaveOverFile) {
+        const QString file = session_.openedFilePath();
+        return mayOverwrite(file) ? writeAndEnd(file, WritingEnd::AtExit) : SaveOutcome::Cancelled;
+    }
+    const std::optional<QString> path = chooseSavePath();
+    return path && mayOverwrite(*path) ? writeAndEnd(*path, WritingEnd::AtExit) : SaveOutcome::Cancelled;
 }

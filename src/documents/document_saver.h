@@ -36,10 +36,11 @@ public:
     // or sealed); a failure is reported and returns false, as does closing the password window of
     // a sealed document.
     bool writeDocumentFile(const QString &path);
-    // Closing the program: the save flow for a new document, and for an opened one whose file no
-    // longer holds the text. True when the program may end (nothing to save, or saved); false when
-    // the writer cancelled the save dialog or the question, and writing goes on with the text.
-    bool saveBeforeExit();
+    // Closing the program with text no file holds: the writer chooses to save over the opened
+    // file, to save elsewhere, to quit without saving (writing ends; the backup keeps the text
+    // when backupKeepsText, and the question says whether it does) or to go back to writing. True when the program may end; false when
+    // the writer goes back to the text. A cancelled save dialog or a failed write asks again.
+    bool saveBeforeExit(bool backupKeepsText = true);
 
 Q_SIGNALS:
     // The editor's text was written to a document file.
@@ -49,6 +50,8 @@ Q_SIGNALS:
 
 private:
     std::optional<QString> chooseSavePath();
+    // The save flow of one answer to the question at closing.
+    SaveOutcome saveAtExit(const QString &answer);
     DocumentFormat formatForWriting(const QString &path) const;
     // Whether path names the file the session's document was opened from or last saved to.
     bool isOpenedFile(const QString &path) const;

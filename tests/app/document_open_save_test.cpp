@@ -129,40 +129,54 @@ TEST(DocumentOpenSaveWindow, OpenEditAndSaveARealFileThroughTheMenuTheEditorAndT
     EXPECT_TRUE(run.prompter().scriptDone());
 }
 
-// Closing the window runs the save flow first; cancelling it is going back to the text, as on
-// any desktop: the program stays, writing, with the text. Saving ends it.
-TEST(DocumentOpenSaveWindow, ClosingWhileWritingSavesOrGoesBackToTheText)
+// Closing the window with unsaved text asks what to do, in words that say what each answer does:
+// save (over the opened file, or elsewhere), quit without saving (the backup keeps the text), or
+// go back to writing, which is also what Esc and a given-up save dialog come back to.
+TEST(DocumentOpenSaveWindow, ClosingWhileWritingSavesQuitsWithTheBackupOrGoesBackToTheText)
 {
     enum class Close { ExitItem, CloseLabel };
     enum class Doc { New, Opened };
+    enum class Ends { Saved, QuitUnsaved, BackToText };
+    using Choice = ScriptedPrompter::Choice;
     const struct {
         const char *name;
         Doc doc;
-        std::vector<std::variant<PromptAnswer, QString, ScriptedPrompter::Cancelled>> answers;
-        bool saved;
+        std::vector<std::variant<Choice, QString, ScriptedPrompter::Cancelled>> answers;
+        Ends ends;
     } cases[] = {
-        {"new text, saved", Doc::New, {QStringLiteral("夜.txt")}, true},
-        {"new text, save dialog closed", Doc::New, {ScriptedPrompter::Cancelled{}}, false},
-        {"opened file, overwritten", Doc::Opened, {PromptAnswer::Yes}, true},
-        {"opened file, question cancelled", Doc::Opened, {PromptAnswer::Cancel}, false},
-        {"opened file, other place cancelled", Doc::Opened, {PromptAnswer::No, ScriptedPrompter::Cancelled{}}, false},
+        {"new text, saved", Doc::New, {Choice{DocumentMessages::kSaveNew}, QStringLiteral("夜.txt")}, Ends::Saved},
+        {"new text, save dialog closed, then back",
+         Doc::New,
+         {Choice{DocumentMessages::kSaveNew}, ScriptedPrompter::Cancelled{}, Choice{DocumentMessages::kBackToWriting}},
+         Ends::BackToText},
+        {"new text, quit without saving", Doc::New, {Choice{DocumentMessages::kQuitUnsaved}}, Ends::QuitUnsaved},
+        {"opened file, overwritten", Doc::Opened, {Choice{DocumentMessages::kSaveOverFile}}, Ends::Saved},
+        {"opened file, back", Doc::Opened, {Choice{DocumentMessages::kBackToWriting}}, Ends::BackToText},
+        {"opened file, other place given up, then back",
+         Doc::Opened,
+         {Choice{DocumentMessages::kSaveElsewhere}, ScriptedPrompter::Cancelled{}, Choice{DocumentMessages::kBackToWriting}},
+         Ends::BackToText},
+        {"opened file, quit without saving", Doc::Opened, {Choice{DocumentMessages::kQuitUnsaved}}, Ends::QuitUnsaved},
     };
     for (const auto &c : cases) {
         for (const Close how : {Close::ExitItem, Close::CloseLabel}) {
             const std::string at = std::string(c.name) + (how == Close::ExitItem ? " / 退出" : " / ×");
             Session run;
             QString file = QStringLiteral("夜.txt");
+            QString title = QStringLiteral("新");
             if (c.doc == Doc::New) {
-                ui(run.w()).titleField->setText(QStringLiteral("新"));
+                ui(run.w()).titleField->setText(title);
                 run.clickStart();
             } else {
                 file = QStringLiteral("稿.txt");
+                title = QStringLiteral("稿");
                 run.put(file, gbk(QStringLiteral("旧文\r\n")));
                 run.prompter().script(run.path(file));
                 menuItem(run.w(), QStringLiteral("打开文件"))->trigger();
             }
             run.type(QStringLiteral("夜里写的"));
             const QString text = run.editorText();
+            const QByteArray written = gbk(QString(text).replace(u'\n', QStringLiteral("\r\n")));
             const QByteArray before = run.bytesOf(file);
             run.prompter().clear();
             for (const auto &answer : c.answers) {
@@ -181,10 +195,26 @@ TEST(DocumentOpenSaveWindow, ClosingWhileWritingSavesOrGoesBackToTheText)
                 QTest::mousePress(ui(run.w()).closeLabel, Qt::LeftButton);
 
             EXPECT_TRUE(run.prompter().scriptDone()) << at;
-            if (c.saved) {
+            // The question names the text, says the backup keeps it, and Enter saves while Esc
+            // goes back to the text.
+            const ScriptedPrompter::Record &question = run.prompter().records().front();
+            ASSERT_EQ(question.kind, ScriptedPrompter::Kind::Choice) << at;
+            EXPECT_TRUE(question.text.contains(title)) << at;
+            EXPECT_TRUE(question.text.contains(QStringLiteral("备份"))) << at;
+            EXPECT_EQ(question.choice.choices.value(question.choice.defaultChoice),
+                      c.doc == Doc::New ? DocumentMessages::kSaveNew : DocumentMessages::kSaveOverFile)
+                << at;
+            EXPECT_EQ(question.choice.choices.value(question.choice.escapeChoice), DocumentMessages::kBackToWriting) << at;
+            if (c.ends == Ends::Saved) {
                 EXPECT_EQ(run.harness.exitCode, 0) << at;
                 EXPECT_FALSE(run.w().isVisible()) << at;
-                EXPECT_EQ(run.bytesOf(file), gbk(QString(text).replace(u'\n', QStringLiteral("\r\n")))) << at;
+                EXPECT_EQ(run.bytesOf(file), written) << at;
+                continue;
+            }
+            if (c.ends == Ends::QuitUnsaved) {
+                EXPECT_EQ(run.harness.exitCode, 0) << at;
+                EXPECT_EQ(run.bytesOf(file), before) << at;
+                EXPECT_EQ(run.bytesOf(QStringLiteral("备份/") + title + QStringLiteral(".txt")), written) << at;
                 continue;
             }
             EXPECT_FALSE(run.harness.exitCode.has_value()) << at;
@@ -197,13 +227,15 @@ TEST(DocumentOpenSaveWindow, ClosingWhileWritingSavesOrGoesBackToTheText)
 
             // Closing again asks again; this time the writer saves and the program ends.
             run.prompter().clear();
-            if (c.doc == Doc::New)
+            if (c.doc == Doc::New) {
+                run.prompter().script(Choice{DocumentMessages::kSaveNew});
                 run.prompter().script(run.path(file));
-            else
-                run.prompter().script(PromptAnswer::Yes);
+            } else {
+                run.prompter().script(Choice{DocumentMessages::kSaveOverFile});
+            }
             run.harness.app->requestExit();
             EXPECT_EQ(run.harness.exitCode, 0) << at;
-            EXPECT_EQ(run.bytesOf(file), gbk(QString(text).replace(u'\n', QStringLiteral("\r\n")))) << at;
+            EXPECT_EQ(run.bytesOf(file), written) << at;
         }
     }
 }

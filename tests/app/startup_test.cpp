@@ -11,6 +11,7 @@
 #include "settings/colour_picker.h"
 #include "settings/settings_page.h"
 #include "app/app_harness.h"
+#include "documents/document_messages.h"
 #include "platform/x11_global_hotkeys.h"
 #include "support/main_window_controls.h"
 
@@ -205,11 +206,13 @@ TEST(StartUp, AnUnwritableProgramFolderLosesTheSettingsButNothingElse)
     EXPECT_EQ(run.window().size(), QSize(1119, 838));
     QTest::mouseClick(ui(run.window()).startButton, Qt::LeftButton);
     EXPECT_TRUE(ui(run.window()).editor->isEnabled());
-    // Closing while writing a new document offers the save dialog; the writer cancels it and
-    // goes on writing, until the system ends the program.
-    ctx.prompter().script(ScriptedPrompter::Cancelled{});
+    typeText(ui(run.window()).editor, QStringLiteral("无处备份的一句"));
+    // Closing while writing a new document asks; the writer goes back to writing, until the
+    // system ends the program. No backup could be written, and the question does not claim one.
+    ctx.prompter().script(ScriptedPrompter::Choice{DocumentMessages::kBackToWriting});
     run.app->requestExit();
     EXPECT_TRUE(ctx.prompter().scriptDone());
+    EXPECT_TRUE(ctx.prompter().last().text.contains(QStringLiteral("没有备份"))) << ctx.prompter().last().text.toStdString();
     EXPECT_FALSE(run.exitCode.has_value());
     EXPECT_TRUE(ui(run.window()).editor->isEnabled());
     run.app->terminate();
@@ -231,7 +234,7 @@ TEST(StartUp, ASettingsFileThatCannotBeReadOrWrittenGivesTheDefaults)
     EXPECT_FALSE(ui(run.window()).statusBar->isVisible());
     QTest::mouseClick(ui(run.window()).startButton, Qt::LeftButton);
     EXPECT_TRUE(ui(run.window()).editor->isEnabled());
-    ctx.prompter().script(ScriptedPrompter::Cancelled{});
+    ctx.prompter().script(ScriptedPrompter::Choice{DocumentMessages::kBackToWriting});
     run.app->requestExit();
     EXPECT_FALSE(run.exitCode.has_value());
     run.app->terminate();
@@ -277,10 +280,16 @@ TEST(StartUp, ADamagedOrForeignSettingsFileKeepsTheBackupOnAndIsStoredInGbk)
         run.app->backupController().flush();
         const QString backup = ctx.programFile(QStringLiteral("备份/草稿.txt"));
         EXPECT_EQ(QFileInfo::exists(backup), c.backupOn) << c.name;
-        // Cancelling the save at exit goes back to the text; the system's request ends the run.
-        ctx.prompter().script(ScriptedPrompter::Cancelled{});
+        // Going back at the question at exit keeps the text; the system's request ends the run.
+        // The question tells where the text is when the writer quits without saving.
+        ctx.prompter().clear();
+        ctx.prompter().script(ScriptedPrompter::Choice{DocumentMessages::kBackToWriting});
         run.app->requestExit();
         EXPECT_FALSE(run.exitCode.has_value()) << c.name;
+        ASSERT_FALSE(ctx.prompter().records().empty()) << c.name;
+        EXPECT_EQ(ctx.prompter().last().text,
+                  DocumentMessages::closeQuestion(QStringLiteral("草稿"), QString(), c.backupOn))
+            << c.name;
         run.app->terminate();
         EXPECT_EQ(run.exitCode, 0) << c.name;
     }
@@ -542,19 +551,18 @@ TEST(StartUp, LinkButtonsHandTheirAddressesToTheDesktop)
     EXPECT_EQ(run.openedUrls.at(1).scheme(), QStringLiteral("mailto"));
 }
 
-TEST(StartUp, RegistersBothHotkeysAndAnswersThem)
+TEST(StartUp, TakesOnlyTheSettingsKeyFromOtherProgramsAndAnswersIt)
 {
     TestContext ctx;
     AppHarness run(ctx);
     run.start();
-    ASSERT_EQ(run.hotkeys.keys, (QList<int>{Qt::Key_F8, Qt::Key_F12}));
+    // F12 empties the text: another program in front must not reach it, so it stays the editor's.
+    ASSERT_EQ(run.hotkeys.keys, QList<int>{Qt::Key_F8});
     SettingsPageControls page = settingsControls(run.window());
     page.tabs->setCurrentIndex(int(SettingsTab::Support));
     run.hotkeys.press(run.app->settingsHotkeyId());
     EXPECT_TRUE(page.page->isVisible());
     EXPECT_EQ(page.tabs->currentIndex(), int(SettingsTab::Support));
-    run.hotkeys.press(run.app->clearHotkeyId());
-    EXPECT_EQ(ctx.prompter().texts(), QStringList{QStringLiteral("还没有开始书写")});
 }
 
 TEST(Layout, PlacesTheFrameForEverySizeAndStoresIt)

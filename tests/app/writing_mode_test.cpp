@@ -1,5 +1,6 @@
 #include "app/app_harness.h"
 #include "app/start_menu.h"
+#include "documents/document_messages.h"
 #include "platform/colour_value.h"
 #include "settings/colour_picker.h"
 #include "settings/settings_page.h"
@@ -120,7 +121,7 @@ TEST(WritingModeWindow, TheDiaryPaintsTheRealWindowAndLocksTheColourChoiceUntilC
     EXPECT_TRUE(ctx.prompter().scriptDone());
 }
 
-// Closing the window during a diary runs the save flow. Cancelled, the diary goes on as it was;
+// Closing the window during a diary asks first. Back to writing, the diary goes on as it was;
 // saved, the diary's look and day stamp come back as at any end of a diary, but the settings are
 // not confirmed on the way out: an edit left unconfirmed on the settings page is not stored.
 TEST(WritingModeWindow, ClosingDuringADiaryKeepsItWhenCancelledAndEndsItWhenSaved)
@@ -135,7 +136,7 @@ TEST(WritingModeWindow, ClosingDuringADiaryKeepsItWhenCancelledAndEndsItWhenSave
     settingsControls(w).alwaysOnTop->setChecked(true);
     ctx.prompter().clear();
 
-    ctx.prompter().script(ScriptedPrompter::Cancelled{});
+    ctx.prompter().script(ScriptedPrompter::Choice{DocumentMessages::kBackToWriting});
     menuItem(w, QStringLiteral("退出"))->trigger();
     EXPECT_FALSE(run.exitCode.has_value());
     expectWriting(w, true);
@@ -145,6 +146,7 @@ TEST(WritingModeWindow, ClosingDuringADiaryKeepsItWhenCancelledAndEndsItWhenSave
     EXPECT_TRUE(settings.readText(QStringLiteral("日记"), QStringLiteral("最后一次日记")).isEmpty());
 
     const QString file = ctx.programFile(QStringLiteral("日记.txt"));
+    ctx.prompter().script(ScriptedPrompter::Choice{DocumentMessages::kSaveNew});
     ctx.prompter().script(file);
     menuItem(w, QStringLiteral("退出"))->trigger();
     EXPECT_EQ(run.exitCode, 0);

@@ -172,8 +172,6 @@ TEST(DesktopHotkeys, F8PressedWhileAnotherClientHasTheFocusShowsTheSettingsPage)
     XClient other;
     ASSERT_TRUE(other.connected());
     EXPECT_GT(program.app->settingsHotkeyId(), 0);
-    EXPECT_GT(program.app->clearHotkeyId(), 0);
-    EXPECT_NE(program.app->settingsHotkeyId(), program.app->clearHotkeyId());
     ASSERT_TRUE(eventually([&] { return program.settled(program.window(), other); }));
     ASSERT_TRUE(other.showFocusedWindow());
     SettingsPageControls page = settingsControls(program.window());
@@ -185,29 +183,30 @@ TEST(DesktopHotkeys, F8PressedWhileAnotherClientHasTheFocusShowsTheSettingsPage)
     EXPECT_NE(other.focusedWindow(), program.window().winId());
 }
 
-TEST(DesktopHotkeys, F12PressedElsewhereAsksBothClearQuestions)
+TEST(DesktopHotkeys, F12PressedWhileAnotherClientHasTheFocusChangesNothingInTheProgram)
 {
     TestContext ctx;
     DesktopProgram program(ctx);
     XClient other;
     ASSERT_TRUE(other.connected());
     program.startWriting(QStringLiteral("夜稿"));
+    ui(program.window()).editor->insertPlainText(QStringLiteral("还没保存的一段"));
+    const QString text = ui(program.window()).editor->toPlainText();
+    ASSERT_TRUE(eventually([&] { return program.settled(program.window(), other); }));
     ctx.prompter().clear();
     ASSERT_TRUE(other.showFocusedWindow());
+    SettingsPageControls page = settingsControls(program.window());
+    ASSERT_FALSE(page.page->isVisible());
 
-    // The first question cancelled: writing goes on. Both answered "OK": writing ends.
-    ctx.prompter().script(PromptAnswer::Cancel);
-    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F12")});
-    EXPECT_TRUE(eventually([&] { return ctx.prompter().scriptDone() && !ctx.prompter().records().empty(); }));
+    // F12 goes to the program in front; F8, pressed after it, still shows the settings page, so by
+    // then the program has heard whatever it was going to hear of F12.
+    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F12"), QStringLiteral("F8")});
+    EXPECT_TRUE(eventually([&] { return page.page->isVisible(); }));
+    EXPECT_TRUE(ctx.prompter().records().empty()) << ctx.prompter().texts().join(u'|').toStdString();
     EXPECT_TRUE(ui(program.window()).editor->isEnabled());
-    ctx.prompter().clear();
-
-    ctx.prompter().script(PromptAnswer::Ok);
-    ctx.prompter().script(PromptAnswer::Ok);
-    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F12")});
-    EXPECT_TRUE(eventually([&] { return ctx.prompter().records().size() == 2; }));
-    EXPECT_TRUE(ctx.prompter().scriptDone());
-    EXPECT_TRUE(eventually([&] { return !ui(program.window()).editor->isEnabled(); }));
+    EXPECT_EQ(ui(program.window()).editor->toPlainText(), text);
+    // Nobody holds F12: the program in front may take it for itself.
+    EXPECT_TRUE(other.grabKey(kKeysymF12, 0));
 }
 
 TEST(DesktopHotkeys, AKeyAnotherClientHoldsLeavesItsIdZeroAndTheProgramWorking)
@@ -216,22 +215,24 @@ TEST(DesktopHotkeys, AKeyAnotherClientHoldsLeavesItsIdZeroAndTheProgramWorking)
     ASSERT_TRUE(other.connected());
     ASSERT_TRUE(other.grabKey(kKeysymF8, 0));
     TestContext ctx;
-    {
-        DesktopProgram program(ctx);
-        EXPECT_EQ(program.app->settingsHotkeyId(), 0);
-        EXPECT_GT(program.app->clearHotkeyId(), 0);
-        // The refused key left no half of its grabs behind: the other client may take the rest.
-        EXPECT_TRUE(other.grabKey(kKeysymF8, XCB_MOD_MASK_LOCK));
-        // F12 still reaches the program, and the settings page stays as it was.
-        ASSERT_TRUE(eventually([&] { return program.settled(program.window(), other); }));
-        run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F8"), QStringLiteral("F12")});
-        EXPECT_TRUE(eventually([&] { return !ctx.prompter().records().empty(); }));
-        EXPECT_EQ(ctx.prompter().texts(), QStringList{QStringLiteral("还没有开始书写")});
-        EXPECT_FALSE(ui(program.window()).settingsPage->isVisible());
-        EXPECT_FALSE(other.grabKey(kKeysymF12, 0));
-    }
-    // At the end the program gives F12 back.
-    EXPECT_TRUE(other.grabKey(kKeysymF12, 0));
+    DesktopProgram program(ctx);
+    EXPECT_EQ(program.app->settingsHotkeyId(), 0);
+    // The refused key left no half of its grabs behind: the other client may take the rest.
+    EXPECT_TRUE(other.grabKey(kKeysymF8, XCB_MOD_MASK_LOCK));
+    // The program works on: writing begins, and F12 in its editor asks before clearing.
+    ASSERT_TRUE(eventually([&] { return program.settled(program.window(), other); }));
+    program.startWriting(QStringLiteral("夜稿"));
+    program.window().activateWindow();
+    ui(program.window()).editor->setFocus();
+    ASSERT_TRUE(eventually([&] {
+        return other.focusedWindow() != 0 && QApplication::focusWidget() == ui(program.window()).editor;
+    }));
+    ctx.prompter().script(PromptAnswer::Cancel);
+    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F8"), QStringLiteral("F12")});
+    EXPECT_TRUE(eventually([&] { return !ctx.prompter().records().empty(); }));
+    EXPECT_EQ(ctx.prompter().last().defaultAnswer, PromptAnswer::Cancel);
+    EXPECT_TRUE(ui(program.window()).editor->isEnabled());
+    EXPECT_FALSE(ui(program.window()).settingsPage->isVisible());
 }
 
 TEST_F(DesktopFrame, ADoubleClickOnTheTitleMaximisesAndAnotherRestores)

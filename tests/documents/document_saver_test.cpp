@@ -282,18 +282,21 @@ TEST(DocumentSaver, ShutDownRunsTheSaveFlowOnlyWhenTheFileNoLongerHoldsTheText)
         const QString text = run.view.text;
         run.prompter().clear();
         const bool wasWriting = run.session.isWriting();
-        // Asked, the writer cancels: the program may not end, and the writing goes on.
+        // Asked, the writer goes back: the program may not end, and the writing goes on.
         if (c.asks)
-            script(run.prompter(), c.doc == Doc::New ? Reply(Cancelled{}) : Reply(PromptAnswer::Cancel));
+            run.prompter().script(ScriptedPrompter::Choice{DocumentMessages::kBackToWriting});
         EXPECT_EQ(run.saver.saveBeforeExit(), !c.asks) << c.name;
         EXPECT_EQ(run.writing(), wasWriting) << c.name;
         EXPECT_TRUE(run.prompter().scriptDone()) << c.name;
-        if (!c.asks)
+        if (!c.asks) {
             EXPECT_TRUE(run.prompter().records().empty()) << c.name;
-        else if (c.doc == Doc::New)
-            EXPECT_EQ(run.recordsOf(Kind::SaveFile).size(), 1u) << c.name;
-        else
-            EXPECT_EQ(run.prompter().texts(), QStringList{DocumentMessages::kOverwriteQuestion}) << c.name;
+        } else {
+            ASSERT_EQ(run.recordsOf(Kind::Choice).size(), 1u) << c.name;
+            // A text with a file may be saved over it; one without is saved somewhere new.
+            const QStringList answers = run.recordsOf(Kind::Choice).front().choice.choices;
+            EXPECT_EQ(answers.contains(DocumentMessages::kSaveOverFile), c.doc != Doc::New) << c.name;
+            EXPECT_EQ(answers.contains(DocumentMessages::kSaveNew), c.doc == Doc::New) << c.name;
+        }
         EXPECT_EQ(run.view.text, text) << c.name;
     }
 }
@@ -359,16 +362,15 @@ TEST(DocumentSaver, AFailedSaveAtShutDownOffersTheSaveFlowAgain)
     ASSERT_TRUE(program.rename(QStringLiteral("书"), QStringLiteral("书.moved")));
     run.put(QStringLiteral("书"), "not a folder");
     run.prompter().clear();
-    // 是 fails; the question comes again; 否 saves somewhere that works.
-    run.prompter().script(PromptAnswer::Yes);
-    run.prompter().script(PromptAnswer::No);
+    // Saving over the file fails; the question comes again; saving elsewhere works.
+    run.prompter().script(ScriptedPrompter::Choice{DocumentMessages::kSaveOverFile});
+    run.prompter().script(ScriptedPrompter::Choice{DocumentMessages::kSaveElsewhere});
     run.prompter().script(run.path(QStringLiteral("救回.txt")));
     EXPECT_TRUE(run.saver.saveBeforeExit());
+    EXPECT_EQ(run.recordsOf(Kind::Choice).size(), 2u);
     const QStringList texts = run.prompter().texts();
-    ASSERT_EQ(texts.size(), 3);
-    EXPECT_EQ(texts.at(0), DocumentMessages::kOverwriteQuestion);
-    EXPECT_TRUE(texts.at(1).contains(DocumentMessages::unsavedTextHint()));
-    EXPECT_EQ(texts.at(2), DocumentMessages::kOverwriteQuestion);
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts.at(0).contains(DocumentMessages::unsavedTextHint()));
     EXPECT_EQ(run.bytesOf(QStringLiteral("救回.txt")), gbk(QStringLiteral("原稿\r\n续写")));
     EXPECT_TRUE(run.prompter().scriptDone());
     EXPECT_FALSE(run.writing());

@@ -248,9 +248,9 @@ TEST(SealedFlows, ShutDownAsksOnlyWhenTheSealedFileNoLongerHoldsTheText)
             run.type(QStringLiteral("改"));
         run.prompter().clear();
         if (edited)
-            run.prompter().script(PromptAnswer::Cancel);
+            run.prompter().script(ScriptedPrompter::Choice{DocumentMessages::kBackToWriting});
         EXPECT_EQ(run.saver.saveBeforeExit(), !edited);
-        EXPECT_EQ(run.prompter().texts(), edited ? QStringList{DocumentMessages::kOverwriteQuestion} : QStringList());
+        EXPECT_EQ(run.recordsOf(Kind::Choice).size(), edited ? 1u : 0u);
         EXPECT_TRUE(run.writing());
     }
 }
