@@ -21,3 +21,8 @@ bool isMarkedReadOnly(const QString &path);
 // creates the file it names, and a link someone else planted (a working folder may be shared) or
 // one pointing at someone else's file never makes the program replace that file.
 bool mayWriteThroughLink(const QString &path);
+
+// True when the file at path (followed through links) exists and belongs to another user: a file
+// someone else put where the program looks is neither read nor replaced. False on systems whose
+// files carry no owner the program could compare.
+bool belongsToAnotherUser(const QString &path);

@@ -39,3 +39,9 @@ bool mayWriteThroughLink(const QString &path)
     const uid_t user = ::geteuid();
     return link.st_uid == user && target.st_uid == user;
 }
+
+bool belongsToAnotherUser(const QString &path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && status.st_uid != ::geteuid();
+}

@@ -25,3 +25,8 @@ bool mayWriteThroughLink(const QString &path)
     const QFileInfo info(path);
     return !info.isSymLink() || info.exists();
 }
+
+bool belongsToAnotherUser(const QString &)
+{
+    return false;
+}

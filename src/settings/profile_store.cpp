@@ -2,6 +2,7 @@
 
 #include "core/atomic_file.h"
 #include "core/gbk_codec.h"
+#include "core/regular_file.h"
 #include "platform/file_attributes.h"
 
 #include <QFileInfo>
@@ -121,15 +122,22 @@ Location locate(const std::vector<Line> &lines, const QByteArray &section, const
     return found;
 }
 
-// The file's bytes as code page 936. A file another editor saved as UTF-8 is read as such, so that
-// its sections and keys are found instead of being added a second time; the next write stores it
-// in code page 936 again.
+// The file's bytes as code page 936: empty for a file that is not there, nothing for one that may
+// not be read (too large, another user's, unreadable). A file another editor saved as UTF-8 is
+// read as such, so that its sections and keys are found instead of being added a second time; the
+// next write stores it in code page 936 again.
 std::optional<QByteArray> readProfileBytes(const QString &path)
 {
-    std::optional<QByteArray> bytes = readWholeFile(path);
-    if (bytes && GbkCodec::isUtf8Text(*bytes))
-        bytes = GbkCodec::fromUtf8Text(*bytes);
-    return bytes;
+    if (belongsToAnotherUser(path))
+        return std::nullopt;
+    FileReadResult read = readRegularFile(path, ProfileStore::kFileLimit);
+    if (read.error == FileReadError::Missing)
+        return QByteArray();
+    if (!read.ok())
+        return std::nullopt;
+    if (GbkCodec::isUtf8Text(read.bytes))
+        return GbkCodec::fromUtf8Text(read.bytes);
+    return std::move(read.bytes);
 }
 
 }  // namespace
@@ -163,7 +171,11 @@ bool ProfileStore::write(const QByteArray &section, const QByteArray &key, const
     if (!mayWriteThroughLink(path_) || isMarkedReadOnly(path_))
         return false;
 
-    const QByteArray original = readProfileBytes(path_).value_or(QByteArray());
+    // A file that could not be read whole is not replaced by the one value.
+    const std::optional<QByteArray> read = readProfileBytes(path_);
+    if (!read)
+        return false;
+    const QByteArray &original = *read;
     std::vector<Line> lines = splitLines(original);
     // New lines follow the line ends the file already uses; a new file gets CR LF.
     QByteArray crlf("\r\n");

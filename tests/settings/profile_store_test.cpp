@@ -10,7 +10,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <iostream>
 #include <optional>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -87,7 +90,8 @@ TEST_F(ProfileStoreTest, SurvivesBadFiles)
     QByteArray garbage;
     for (int i = 0; i < 4096; ++i)
         garbage += char((i * 7919) % 256);
-    const QByteArray hugeLine = "[S]\r\nbig=" + QByteArray(1 << 20, 'x') + "\r\nk=v\r\n";
+    // A line three times the longest value, yet within the file's limit.
+    const QByteArray hugeLine = "[S]\r\nbig=" + QByteArray(3 * ProfileStore::kMaxValueBytes, 'x') + "\r\nk=v\r\n";
     const QByteArray tooLong = "[S]\r\nk=" + QByteArray(20000, 'y') + "\r\n";
     struct Case {
         const char *name;
@@ -95,7 +99,7 @@ TEST_F(ProfileStoreTest, SurvivesBadFiles)
     } cases[] = {
         {"binary garbage", garbage},
         {"no sections", "k=v\r\nkey=value\r\n"},
-        {"1 MB line", hugeLine},
+        {"30 KB line", hugeLine},
         {"LF line ends", "[S]\nk=lf\n"},
         {"zero bytes", QByteArray("[S]\r\nk=\0v\r\n", 12)},
         {"overlong value", tooLong},
@@ -249,4 +253,39 @@ TEST(Settings, AnUnreadableFileReadsAsTheFirstRunValues)
     EXPECT_TRUE(read.autoBackup);
     EXPECT_TRUE(read.pointsSystem);
     EXPECT_FALSE(read.alwaysOnTop);
+}
+
+// A settings file is small. One past the limit, or one that another user put there, is neither
+// read (every value is empty) nor replaced by a write: nothing in it is lost, and nothing is spent
+// on it. One at the limit reads as usual.
+TEST_F(ProfileStoreTest, ALargeOrForeignFileIsNeitherReadNorReplaced)
+{
+    const QByteArray entry = gbk("[软件设置]\r\n高度=600\r\n");
+    const qint64 limit = ProfileStore::kFileLimit;
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        bool foreign;
+        bool readable;
+    } cases[] = {
+        {"line feeds past the limit", entry + QByteArray(limit - entry.size() + 1, '\n'), false, false},
+        {"at the limit", QByteArray(limit - entry.size(), '\n') + entry, false, true},
+        {"another user's, small", entry, true, false},
+    };
+    for (const auto &c : cases) {
+        put(c.bytes);
+        if (c.foreign) {
+            if (::geteuid() != 0) {
+                std::cout << "[ skipped  ] " << c.name << ": only root can give a file away\n";
+                continue;
+            }
+            ASSERT_EQ(::chown(QFile::encodeName(path()).constData(), 65534, 65534), 0) << c.name;
+        }
+        EXPECT_EQ(store.read(gbk("软件设置"), gbk("高度")), c.readable ? QByteArray("600") : QByteArray()) << c.name;
+        EXPECT_EQ(store.write(gbk("软件设置"), gbk("宽度"), "700"), c.readable) << c.name;
+        if (!c.readable) {
+            EXPECT_EQ(content(), c.bytes) << c.name;
+        }
+        QFile::remove(path());
+    }
 }
