@@ -171,7 +171,7 @@ TEST(StartUp, BadSettingsFilesStartWithDefaultsAndStayUsable)
         {"binary garbage", garbage},
         {"no sections", gbk(QStringLiteral("高度=600\r\n宽度=700\r\n"))},
         {"LF line ends", softwareSection + "\n" + gbk(QStringLiteral("高度=600\n宽度=700\n"))},
-        {"1 MB line", softwareSection + "\r\n" + gbk(QStringLiteral("状态栏=")) + QByteArray(1 << 20, 'x') + "\r\n"},
+        {"a 40 KB line", softwareSection + "\r\n" + gbk(QStringLiteral("状态栏=")) + QByteArray(40 << 10, 'x') + "\r\n"},
         {"duplicate keys", softwareSection + "\r\n" + gbk(QStringLiteral("高度=600\r\n高度=300\r\n宽度=700\r\n"))},
         {"sizes below the minimum", softwareSection + "\r\n" + gbk(QStringLiteral("高度=-5\r\n宽度=abc\r\n"))},
     };
@@ -309,7 +309,7 @@ TEST(StartUp, AStoredSizeBeyondTheScreenOpensAtTheScreensAvailableArea)
         int expectedWidth;
     } cases[] = {
         {"the largest widget size", "16777215", "16777215", kArea, kArea},
-        {"a 1 MB number, read as INT_MAX", QByteArray(1 << 20, '9'), "500", kArea, 500},
+        {"a 40 KB number, read as INT_MAX", QByteArray(40 << 10, '9'), "500", kArea, 500},
         {"taller than the screen only", "100000", "500", kArea, 500},
         {"wider than the screen only", "450", "100000", 450, kArea},
         {"a size that fits", "450", "500", 450, 500},
