@@ -2,6 +2,7 @@
 
 #include "audio/wav_header.h"
 #include "core/atomic_file_writer.h"
+#include "platform/output_file.h"
 
 #include <QtEndian>
 
@@ -19,6 +20,8 @@ std::filesystem::path nativePath(const QString &path)
 
 FileWriteResult copyAtomically(const QString &from, const QString &to)
 {
+    if (const FileWriteResult allowed = outputPathAllowed(to); !allowed.ok)
+        return allowed;
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
         return {false, source.errorString()};

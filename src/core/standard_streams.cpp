@@ -47,14 +47,3 @@ FileReadResult readToolInput(const QString &path, qint64 limit)
 {
     return isStandardStream(path) ? readStandardInput(limit) : readRegularFile(path, limit);
 }
-
-FileWriteResult writeToolOutput(const QString &path, const QByteArray &bytes, const QString &inputPath)
-{
-    if (isStandardStream(path))
-        return writeStandardOutput(bytes);
-    if (isStandardStream(inputPath))
-        return writeFileAtomically(path, bytes);
-    const QFileDevice::Permissions allowed = QFileInfo(inputPath).permissions() | QFileDevice::ReadOwner
-        | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
-    return writeFileAtomicallyWithin(path, bytes, allowed);
-}

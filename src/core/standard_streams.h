@@ -22,8 +22,3 @@ QString toolOutputName(const QString &path);
 
 // A tool's input: the file at path, or standard input for "-"; at most limit bytes.
 FileReadResult readToolInput(const QString &path, qint64 limit);
-// A tool's output, made from the input at inputPath: standard output for "-", otherwise the file,
-// replaced atomically. A file made from another file gets no permission that file lacks (the
-// owner keeps reading and writing it, so that the next run can replace it): converting a private
-// document gives a private result.
-FileWriteResult writeToolOutput(const QString &path, const QByteArray &bytes, const QString &inputPath);

@@ -4,6 +4,8 @@
 #include "documents/document_codec.h"
 #include "documents/document_path.h"
 #include "documents/sealed_format.h"
+#include "platform/file_attributes.h"
+#include "platform/output_file.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -24,15 +26,11 @@ const QString kSealedBackupExtension = u'.' + QLatin1String(kSealedExtension);
 // The folder holds every manuscript, encrypted ones too.
 constexpr QFileDevice::Permissions kFolderPermissions =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-constexpr QFileDevice::Permissions kPrivateFilePermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
-// An encrypted or sealed document's backups are its owner's alone; a plain one's are made as any
-// file is.
-FileWriteResult writeBackupFile(const QString &path, const QByteArray &bytes, BackupKind kind)
+// Every backup is a manuscript, its owner's alone, whatever the document's format.
+FileWriteResult writeBackupFile(const QString &path, const QByteArray &bytes)
 {
-    if (kind != BackupKind::PlainText)
-        return writeFileAtomicallyWithin(path, bytes, kPrivateFilePermissions);
-    return writeFileAtomically(path, bytes);
+    return writeOutputFile(path, bytes, kPrivateFilePermissions);
 }
 
 BackupResult resultOf(const QString &path, const FileWriteResult &written)
@@ -101,8 +99,15 @@ QString BackupCopy::backupFolderPath() const
 bool BackupCopy::ensureBackupFolder() const
 {
     const QString folder = backupFolderPath();
-    if (QFileInfo(folder).isDir())
+    if (QFileInfo(folder).isDir()) {
+        // A folder made before it was kept private, or opened up since, is closed again when it is
+        // the user's.
+        constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+            | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        if ((QFileInfo(folder).permissions() & kOthers) && !belongsToAnotherUser(folder))
+            QFile::setPermissions(folder, kFolderPermissions);
         return true;
+    }
     // Another thread may have made it meanwhile.
     return (QDir().mkpath(programDir_) && QDir(programDir_).mkdir(kFolderName, kFolderPermissions))
         || QFileInfo(folder).isDir();
@@ -272,14 +277,14 @@ BackupResult BackupCopy::store(const Job &job)
     auto written = sessionOfFile_.find(job.fileName);
     if (written == sessionOfFile_.end() || written->second != job.session) {
         removeLeftovers(job.fileName);
-        const BackupResult kept = keepGeneration(job.fileName, bytes, job.request.changedAt, kind);
+        const BackupResult kept = keepGeneration(job.fileName, bytes, job.request.changedAt);
         // Without its generation the older text would be lost: the file stays as it is.
         if (!kept.ok())
             return kept;
         sessionOfFile_[job.fileName] = job.session;
         pruneGenerations(job.fileName);
     }
-    const BackupResult result = resultOf(path, writeBackupFile(path, bytes, kind));
+    const BackupResult result = resultOf(path, writeBackupFile(path, bytes));
     if (result.ok() && kind != BackupKind::PlainText)
         removePlainCopyOfSession(job);
     return result;
@@ -307,8 +312,7 @@ BackupResult BackupCopy::folderProblem(const QString &path) const
             QStringLiteral("无法在“%1”中建立文件夹“%2”").arg(QDir::toNativeSeparators(programDir_), kFolderName)};
 }
 
-BackupResult BackupCopy::keepGeneration(const QString &fileName, const QByteArray &next, const QDateTime &time,
-                                        BackupKind kind) const
+BackupResult BackupCopy::keepGeneration(const QString &fileName, const QByteArray &next, const QDateTime &time) const
 {
     const QDir folder(backupFolderPath());
     const QString path = folder.filePath(fileName);
@@ -324,7 +328,7 @@ BackupResult BackupCopy::keepGeneration(const QString &fileName, const QByteArra
     for (int ordinal = 1; generation.isEmpty() || QFileInfo::exists(generation); ++ordinal)
         generation = folder.filePath(generationFileName(fileName, named, ordinal));
     // Written, not renamed: the older text stays in the backup file until its copy is whole.
-    return resultOf(generation, writeBackupFile(generation, *previous, kind));
+    return resultOf(generation, writeBackupFile(generation, *previous));
 }
 
 void BackupCopy::pruneGenerations(const QString &fileName) const

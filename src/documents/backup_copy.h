@@ -123,8 +123,7 @@ private:
     void run();
     BackupResult store(const Job &job);
     BackupResult folderProblem(const QString &path) const;
-    BackupResult keepGeneration(const QString &fileName, const QByteArray &next, const QDateTime &time,
-                                BackupKind kind) const;
+    BackupResult keepGeneration(const QString &fileName, const QByteArray &next, const QDateTime &time) const;
     void pruneGenerations(const QString &fileName) const;
     // After a ciphered backup is written: removes the plain backup of the same title written in
     // the same session.

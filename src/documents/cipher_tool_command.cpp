@@ -4,6 +4,7 @@
 #include "core/gbk_codec.h"
 #include "core/regular_file.h"
 #include "core/standard_streams.h"
+#include "platform/output_file.h"
 #include "documents/document_key.h"
 #include "documents/sealed_format.h"
 #include "documents/text_cipher.h"
@@ -92,8 +93,9 @@ int runCipher(const ToolCommand &command, Transform transform, const QStringList
         return 1;
     }
     const QByteArray &output = std::get<QByteArray>(transformed);
-    // The output is no more open than the input: decrypting a private document gives a private text.
-    const FileWriteResult written = writeToolOutput(parsed->output, output, parsed->input);
+    // What comes out of a password, or goes into one, is its owner's alone.
+    const FileWriteResult written =
+        writeToolOutput(parsed->output, output, parsed->input, ToolOutputPrivacy::OwnerOnly);
     if (!written.ok) {
         err << "penmoor-tool " << command.name << ": cannot write "
             << toolOutputName(parsed->output) << ": " << written.error << '\n';

@@ -3,6 +3,7 @@
 #include "core/atomic_file.h"
 #include "core/read_failure_reason.h"
 #include "documents/sealed_format.h"
+#include "platform/output_file.h"
 
 #include <QDir>
 
@@ -37,11 +38,14 @@ DocumentReadResult readEncryptedDocumentFile(const QString &path, const QByteArr
 }
 
 DocumentWriteResult writeDocumentFile(const QString &path, QStringView text, const DocumentFormat &format,
-                                      const QByteArray &documentKey)
+                                      const QByteArray &documentKey, bool outOfPassword)
 {
     if (format.sealed)
         return {false, path, QStringLiteral("强加密文档需要它的密钥才能保存")};
-    const FileWriteResult written = writeFileAtomically(path, DocumentCodec::encode(text, format, documentKey));
+    const bool ownerOnly = outOfPassword || format.encrypted;
+    const FileWriteResult written =
+        writeOutputFile(path, DocumentCodec::encode(text, format, documentKey),
+                        ownerOnly ? std::optional(kPrivateFilePermissions) : std::nullopt);
     return {written.ok, path, written.error};
 }
 
@@ -64,7 +68,7 @@ DocumentWriteResult writeSealedDocumentFile(const QString &path, QStringView tex
     const QByteArray sealed = sealBytes(DocumentCodec::encodeText(text, format), key);
     if (sealed.isEmpty())
         return {false, path, QStringLiteral("加密程序库无法启动")};
-    const FileWriteResult written = writeFileAtomically(path, sealed);
+    const FileWriteResult written = writeOutputFile(path, sealed, kPrivateFilePermissions);
     return {written.ok, path, written.error};
 }
 

@@ -61,8 +61,11 @@ DocumentReadResult readEncryptedDocumentFile(const QString &path, const QByteArr
 // here, see writeSealedDocumentFile) so that the file is replaced
 // whole or not at all: a failed write leaves the old file as it was. An empty text gives an empty
 // file. For a newly chosen path take the format from DocumentFormat::forSavingTo(path).
+// An encrypted file, and a text that came out of a password (outOfPassword), are the owner's alone
+// (0600); another file gets what the folder gives. The file is never written through a link the
+// user does not own alone.
 DocumentWriteResult writeDocumentFile(const QString &path, QStringView text, const DocumentFormat &format,
-                                      const QByteArray &documentKey);
+                                      const QByteArray &documentKey, bool outOfPassword = false);
 
 // Whether the file still holds the editor's text, read as it was opened (deciphered when the
 // format is encrypted, up to the first zero byte): either its bytes are the text's bytes in the
@@ -77,7 +80,7 @@ bool documentFileMatches(const QString &path, QStringView text, const DocumentFo
 // document was opened or is being saved.
 
 // Seals the text (UTF-8, in the format's line breaks) under the key, with a fresh nonce, and
-// replaces the file whole or not at all.
+// replaces the file whole or not at all; the file is its owner's alone.
 DocumentWriteResult writeSealedDocumentFile(const QString &path, QStringView text, const DocumentFormat &format,
                                             const SealingKey &key);
 

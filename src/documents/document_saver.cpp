@@ -139,7 +139,11 @@ DocumentSaver::SaveOutcome DocumentSaver::writeFile(const QString &path, Written
     } else {
         if (format.encrypted)
             passwords_.askDocumentPassword();
-        result = ::writeDocumentFile(path, view_.editorText(), format, session_.documentKey());
+        // A text opened from an encrypted or sealed document stays its owner's alone, in whatever
+        // format it is saved.
+        const DocumentFormat &opened = session_.openedFormat();
+        result = ::writeDocumentFile(path, view_.editorText(), format, session_.documentKey(),
+                                     opened.encrypted || opened.sealed);
     }
     if (!result.ok) {
         context_.prompter.inform(kCaption,

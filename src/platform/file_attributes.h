@@ -17,9 +17,10 @@ bool isMarkedReadOnly(const QString &path);
 
 // Whether a write may replace the file at path, as far as symbolic links go: true when nothing or
 // no link is there; for a link, only when the link and the file it finally names exist and both
-// belong to the user running the program. A dangling link is not written through, so a write never
-// creates the file it names, and a link someone else planted (a working folder may be shared) or
-// one pointing at someone else's file never makes the program replace that file.
+// belong to the user running the program, and the folder the link stands in is the user's and
+// nobody else may write it. A dangling link is not written through, so a write never creates the
+// file it names, and a link someone else planted (a working folder or /tmp may be shared) or one
+// pointing at someone else's file never makes the program replace that file.
 bool mayWriteThroughLink(const QString &path);
 
 // True when the file at path (followed through links) exists and belongs to another user: a file

@@ -1,6 +1,7 @@
 #include "platform/file_attributes.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -37,6 +38,13 @@ bool mayWriteThroughLink(const QString &path)
     if (::stat(name.constData(), &target) != 0)
         return false;  // dangling, or a loop
     const uid_t user = ::geteuid();
+    // Whoever may write the folder may have put the link there, or may swap it: only a folder of
+    // the user's that nobody else may write holds a link worth following.
+    struct stat folder {};
+    const QByteArray folderName = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (::stat(folderName.constData(), &folder) != 0 || folder.st_uid != user
+        || (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return false;
     return link.st_uid == user && target.st_uid == user;
 }
 

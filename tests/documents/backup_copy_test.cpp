@@ -404,7 +404,9 @@ TEST(BackupCopy, SavingTheSessionsTextUnderAPasswordRemovesItsPlainBackup)
     EXPECT_EQ(readWholeFile(copy.backupFilePath(title)), GbkCodec::encode(QStringLiteral("公开的")));
 }
 
-TEST(BackupCopy, TheFolderIsMadeForItsOwnerAloneAndAnExistingOneKeepsItsMode)
+// The folder and every backup in it are the owner's alone: a folder an older version left open is
+// closed again, and a plain document's backup is as private as an encrypted one's.
+TEST(BackupCopy, TheFolderAndEveryBackupAreTheOwnersAloneAlsoWhenTheFolderWasThere)
 {
     TestContext test;
     BackupCopy copy(test.programDir());
@@ -418,7 +420,12 @@ TEST(BackupCopy, TheFolderIsMadeForItsOwnerAloneAndAnExistingOneKeepsItsMode)
                                                                         | QFileDevice::ExeOwner | QFileDevice::ReadOther
                                                                         | QFileDevice::ExeOther));
     ASSERT_TRUE(existing.ensureBackupFolder());
-    EXPECT_EQ(modeOf(existing.backupFolderPath()), 0705u);
+    EXPECT_EQ(modeOf(existing.backupFolderPath()), 0700u);
+
+    existing.beginSession();
+    existing.schedule(typed(QStringLiteral("第三章"), QStringLiteral("公开的稿子"), fixedDateTime(2026, 12, 13)));
+    ASSERT_TRUE(existing.flush().ok());
+    EXPECT_EQ(modeOf(existing.backupFilePath(QStringLiteral("第三章"))), 0600u);
 }
 
 TEST(BackupCopy, ASessionsFirstWriteRemovesWhatAKilledReplaceLeftOfItsFile)

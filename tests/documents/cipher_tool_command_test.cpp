@@ -1,11 +1,14 @@
 #include "core/gbk_codec.h"
 #include "documents/document_key.h"
 #include "documents/document_codec.h"
+#include "documents/document_file.h"
+#include "documents/document_format.h"
 #include "documents/sealed_format.h"
 #include "documents/text_cipher.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -17,6 +20,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <iostream>
 #include <vector>
 
 #include <optional>
@@ -156,37 +160,48 @@ TEST(CipherToolCommand, ReportsFailuresAndUsageErrors)
     }
 }
 
-TEST(CipherToolCommand, TheOutputIsNoMoreOpenThanTheInput)
+// What goes into a password, and what comes out of one, is its owner's alone, however open the
+// input was and whatever file the output replaces.
+TEST(CipherToolCommand, EveryOutputOfAPasswordIsItsOwnersAlone)
 {
     QTemporaryDir dir;
     const QString input = dir.filePath(QStringLiteral("in"));
+    const QString ciphered = dir.filePath(QStringLiteral("ciphered"));
     const QString output = dir.filePath(QStringLiteral("out"));
-    put(input, "private text");
     const struct {
         const char *name;
         mode_t input;
         std::optional<mode_t> existingOutput;  // the output replaced, if there is one
-        mode_t output;
     } cases[] = {
-        {"private", 0600, std::nullopt, 0600},
-        {"group may read", 0640, std::nullopt, 0640},
-        {"everyone may read", 0644, std::nullopt, 0644},
-        {"read-only to its owner", 0400, std::nullopt, 0600},
-        {"executable", 0755, std::nullopt, 0644},
-        {"replaces a private output", 0644, 0600, 0600},
-        {"replaces an open output", 0600, 0666, 0600},
+        {"private", 0600, std::nullopt},
+        {"group may read", 0640, std::nullopt},
+        {"everyone may read", 0644, std::nullopt},
+        {"read-only to its owner", 0400, std::nullopt},
+        {"executable", 0755, std::nullopt},
+        {"replaces an open output", 0644, 0666},
     };
+    const std::pair<const char *, const char *> pairs[] = {{"encrypt", "decrypt"}, {"seal", "unseal"}};
     for (const auto &c : cases) {
-        for (const char *command : {"encrypt", "decrypt"}) {
-            QFile::remove(output);
-            if (c.existingOutput) {
-                put(output, "old");
-                setMode(output, *c.existingOutput);
+        for (const auto &[into, outOf] : pairs) {
+            const std::string at = std::string(c.name) + ' ' + into;
+            for (const QString &file : {ciphered, output}) {
+                QFile::remove(file);
+                if (c.existingOutput) {
+                    put(file, "old");
+                    setMode(file, *c.existingOutput);
+                }
             }
+            put(input, "private text");
             setMode(input, c.input);
-            const ToolRun run = runTool({QString::fromLatin1(command), QStringLiteral("-p"), QStringLiteral("pw"), input, output});
-            ASSERT_EQ(run.exitCode, 0) << c.name << ' ' << command << ' ' << run.err.toStdString();
-            EXPECT_EQ(modeOf(output), c.output) << c.name << ' ' << command;
+            const ToolRun in = runTool({QString::fromLatin1(into), QStringLiteral("-p"), QStringLiteral("pw"), input, ciphered});
+            ASSERT_EQ(in.exitCode, 0) << at << ' ' << in.err.toStdString();
+            EXPECT_EQ(modeOf(ciphered), mode_t(0600)) << at;
+            // The ciphered file as open as the input was: the text out of it is private all the same.
+            setMode(ciphered, c.input | 0400);
+            const ToolRun out = runTool({QString::fromLatin1(outOf), QStringLiteral("-p"), QStringLiteral("pw"), ciphered, output});
+            ASSERT_EQ(out.exitCode, 0) << at << ' ' << out.err.toStdString();
+            EXPECT_EQ(modeOf(output), mode_t(0600)) << at;
+            EXPECT_EQ(contentOf(output), QByteArray("private text")) << at;
         }
     }
 }
@@ -412,5 +427,83 @@ TEST(SealToolCommand, AWrongPasswordOrADamagedFileExitsOneAndWritesNothing)
         EXPECT_EQ(run.exitCode, c.exitCode) << c.name;
         EXPECT_TRUE(run.err.contains(c.says)) << c.name << ": " << run.err.toStdString();
         EXPECT_FALSE(QFile::exists(output)) << c.name;
+    }
+}
+
+// An output path that is a symbolic link is written through only when the link, its folder and
+// the file it names are the user's alone: a link another user planted in a shared folder (sticky,
+// as /tmp is) never makes the tool or a save replace what it names, nor puts a text where the
+// link points.
+TEST(OutputLinks, AreFollowedOnlyWhenTheLinkItsFolderAndItsTargetAreTheUsersAlone)
+{
+    const bool root = ::geteuid() == 0;
+    constexpr uid_t kOtherUser = 65534;
+    const struct {
+        const char *name;
+        mode_t folderMode;       // the folder the output link stands in
+        bool linkIsOthers;       // the link belongs to another user
+        bool targetIsOthers;     // the file it names belongs to another user
+        bool dangling;           // it names nothing
+        bool writtenThrough;
+    } cases[] = {
+        {"the user's link in the user's folder", 0700, false, false, false, true},
+        {"the user's link in a sticky folder everyone writes", 01777, false, false, false, false},
+        {"the user's link in a folder the group writes", 0770, false, false, false, false},
+        {"the user's link naming nothing", 0700, false, false, true, false},
+        {"another user's link in a sticky folder", 01777, true, false, false, false},
+        {"another user's link in the user's folder", 0700, true, false, false, false},
+        {"the user's link to another user's file", 0700, false, true, false, false},
+    };
+    const QByteArray novel = GbkCodec::encode(u"第一章 我的小说\r\n");
+    for (const auto &c : cases) {
+        if ((c.linkIsOthers || c.targetIsOthers) && !root) {
+            std::cout << "[ skipped  ] " << c.name << ": only root can give a file away\n";
+            continue;
+        }
+        for (const char *writer : {"decrypt", "save"}) {
+            const std::string at = std::string(c.name) + " / " + writer;
+            QTemporaryDir dir;
+            const QString victimFolder = dir.filePath(QStringLiteral("victim"));
+            const QString shared = dir.filePath(QStringLiteral("shared"));
+            ASSERT_TRUE(QDir().mkdir(victimFolder));
+            ASSERT_TRUE(QDir().mkdir(shared));
+            setMode(shared, c.folderMode);
+            const QString target = victimFolder + QStringLiteral("/novel.txt");
+            if (!c.dangling) {
+                put(target, novel);
+            }
+            if (c.targetIsOthers) {
+                ASSERT_EQ(::chown(QFile::encodeName(target).constData(), kOtherUser, kOtherUser), 0);
+            }
+            const QString link = shared + QStringLiteral("/out.txt");
+            ASSERT_TRUE(QFile::link(target, link));
+            if (c.linkIsOthers) {
+                ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), kOtherUser, kOtherUser), 0);
+            }
+
+            bool ok = false;
+            if (QByteArray(writer) == "decrypt") {
+                const QString sealedInput = dir.filePath(QStringLiteral("diary.qmf"));
+                const QString plain = dir.filePath(QStringLiteral("plain.txt"));
+                put(plain, GbkCodec::encode(u"日记的明文"));
+                ASSERT_EQ(runTool({QStringLiteral("encrypt"), QStringLiteral("-p"), QStringLiteral("pw"), plain, sealedInput}).exitCode, 0);
+                const ToolRun run = runTool({QStringLiteral("decrypt"), QStringLiteral("-p"), QStringLiteral("pw"), sealedInput, link});
+                ok = run.exitCode == 0;
+                if (!ok) {
+                    EXPECT_TRUE(run.err.contains("symbolic link")) << at << ' ' << run.err.toStdString();
+                }
+            } else {
+                ok = writeDocumentFile(link, u"日记的明文", DocumentFormat::newDocument(), QByteArray()).ok;
+            }
+            EXPECT_EQ(ok, c.writtenThrough) << at;
+            EXPECT_TRUE(QFileInfo(link).isSymLink()) << at;
+            if (c.writtenThrough) {
+                EXPECT_EQ(contentOf(target), GbkCodec::encode(u"日记的明文")) << at;
+            } else if (c.dangling) {
+                EXPECT_FALSE(QFileInfo::exists(target)) << at;
+            } else {
+                EXPECT_EQ(contentOf(target), novel) << at;
+            }
+        }
     }
 }

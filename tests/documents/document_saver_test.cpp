@@ -179,16 +179,18 @@ TEST(DocumentSaver, SavingElsewhereTakesTheFormatFromTheNameAndOverwritingKeepsT
         QString savedAs;             // empty: 是, overwriting; otherwise 否 and this name
         std::optional<QString> password;  // asked for at saving
         QByteArray written;
+        bool ownerOnly;  // the file written is its owner's alone: it came out of a password or went into one
     } cases[] = {
         {"a plain file whose name holds .qmf stays plain", QStringLiteral("稿.qmf.txt"), gbk(QStringLiteral("文\r\n本")), {},
-         QString(), std::nullopt, gbk(QStringLiteral("文\r\n本改"))},
-        {"a qmf saved elsewhere as txt is plain GBK", QStringLiteral("密.qmf"), encrypted(QStringLiteral("文\r\n本"), QStringLiteral("钥")),
-         {QStringLiteral("钥")}, QStringLiteral("明.txt"), std::nullopt, gbk(QStringLiteral("文\r\n本改"))},
+         QString(), std::nullopt, gbk(QStringLiteral("文\r\n本改")), false},
+        {"a qmf saved elsewhere as txt is plain GBK, and private", QStringLiteral("密.qmf"),
+         encrypted(QStringLiteral("文\r\n本"), QStringLiteral("钥")), {QStringLiteral("钥")}, QStringLiteral("明.txt"), std::nullopt,
+         gbk(QStringLiteral("文\r\n本改")), true},
         {"UTF-8 with LF saved elsewhere as qmf is enciphered GBK with CR LF", QStringLiteral("u.txt"),
          QStringLiteral("文\n本").toUtf8(), {}, QStringLiteral("u.qmf"), QStringLiteral("新"),
-         encrypted(QStringLiteral("文\r\n本改"), QStringLiteral("新"))},
+         encrypted(QStringLiteral("文\r\n本改"), QStringLiteral("新")), true},
         {"UTF-8 with LF saved elsewhere as txt stays UTF-8 with LF", QStringLiteral("u.txt"), QStringLiteral("文\n本").toUtf8(), {},
-         QStringLiteral("v.txt"), std::nullopt, QStringLiteral("文\n本改").toUtf8()},
+         QStringLiteral("v.txt"), std::nullopt, QStringLiteral("文\n本改").toUtf8(), false},
     };
     for (const auto &c : cases) {
         WritingRig run;
@@ -210,6 +212,15 @@ TEST(DocumentSaver, SavingElsewhereTakesTheFormatFromTheNameAndOverwritingKeepsT
         if (target != c.file) {
             EXPECT_EQ(run.bytesOf(c.file), c.bytes) << c.name;
         }
+        // Otherwise the file gets what any new file in the folder gets.
+        QFile fresh(run.path(QStringLiteral("fresh")));
+        ASSERT_TRUE(fresh.open(QIODevice::WriteOnly));
+        fresh.close();
+        const QFileDevice::Permissions plain = QFileInfo(fresh.fileName()).permissions();
+        EXPECT_EQ(QFileInfo(run.path(target)).permissions(),
+                  c.ownerOnly ? (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser)
+                              : plain)
+            << c.name;
     }
 }
 
