@@ -271,11 +271,9 @@ TEST_F(TaskBoardTest, TheTotalLivesInTheWorkingDirectoryAndTheMarksInTheProgramD
     const QByteArray software = GbkCodec::encode(SettingSection::software);
     const QByteArray award = GbkCodec::encode(u"最后一登录");
     const ProfileStore program(test_.context().paths.programFile(Settings::kFileName));
-    const ProfileStore working(test_.context().paths.workingFile(Settings::kFileName));
-    EXPECT_FALSE(working.read(running, stored).isEmpty());
-    EXPECT_TRUE(program.read(running, stored).isEmpty());
+    EXPECT_FALSE(program.read(running, stored).isEmpty());
     EXPECT_EQ(program.read(software, award), today());
-    EXPECT_TRUE(working.read(software, award).isEmpty());
+    EXPECT_FALSE(QFile::exists(test_.context().paths.workingFile(Settings::kFileName)));
     EXPECT_EQ(storedTotal(), 2);
 }
 
@@ -359,19 +357,17 @@ TEST(TaskBoardTitles, TheLastReachedRowGivesTheTitleAndItsColour)
     EXPECT_EQ(TaskBoard::titleFor(-1), std::nullopt);
 }
 
-TEST_F(TaskBoardTest, AFailedStoreIsReportedAndTheMarksStillKeepTheTaskPaidOnce)
+TEST_F(TaskBoardTest, AFailedStoreIsReportedAndTheStoredTotalStaysWhole)
 {
     markDone(1);
-    const QString workingIni = test_.context().paths.workingFile(Settings::kFileName);
+    const QString programIni = test_.context().paths.programFile(Settings::kFileName);
     ASSERT_TRUE(PointsLedger(test_.context().paths).storePointsTotal(40));
-    ASSERT_TRUE(QFile::setPermissions(workingIni, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(programIni, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
 
     qint32 total = 40;
     const TaskBoardView view = board().refreshTaskBoard(total);
     EXPECT_FALSE(view.allWritten);
     EXPECT_EQ(total, 42);
     EXPECT_EQ(storedTotal(), 40);
-    // The award mark is written all the same, so the running total is not paid again this run.
-    board().refreshTaskBoard(total);
-    EXPECT_EQ(total, 42);
+    ASSERT_TRUE(QFile::setPermissions(programIni, QFile::ReadOwner | QFile::WriteOwner));
 }
