@@ -297,7 +297,6 @@ void Application::startUp()
 {
     // A run killed while it wrote its settings left the temporary file beside them.
     removeAtomicWriteLeftovers(settings_.programFile().path());
-    removeAtomicWriteLeftovers(settings_.fileFor(SettingSection::running).path());
     session_.setDocumentOpened(false);
     window_->setAcceptDrops(true);
     window_->setLargeFontMenuChecked(false);

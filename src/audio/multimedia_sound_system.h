@@ -20,8 +20,15 @@ public:
     std::unique_ptr<SoundCapture> startCapture(int sampleRate) override;
     std::unique_ptr<SoundPlayback> openPlayback(const QString &path) override;
     void playStartCue() override;
+    // The start cue's output stream is open: from playStartCue until the cue has played out.
+    bool startCueOpen() const { return cueSink_ != nullptr; }
 
 private:
+    // What the sound server may still hold of a cue when the sink has handed it all over.
+    static constexpr qint64 kOutputLatencyMs = 500;
+
+    void closeStartCue();
+
     QByteArray cueSamples_;
     QBuffer cue_;
     std::unique_ptr<QAudioSink> cueSink_;

@@ -55,20 +55,18 @@ void RecordingController::startRecording()
     button_.showRecording(true);
     // The task board's mark is written before the capture is tried, and whatever it gives.
     settings_.write(SettingSection::software, SettingKey::recorded, dayStamp(context_.clock.now().date()));
-    switch (recorder_.start()) {
-    case VoiceRecorder::StartOutcome::Capturing:
-        break;
-    case VoiceRecorder::StartOutcome::NoInput:
-        if (!toldNoMicrophone_) {
-            toldNoMicrophone_ = true;
-            context_.prompter.inform(kProgramCaption, kNoMicrophone);
-        }
-        break;
-    case VoiceRecorder::StartOutcome::NoRecordingFile:
+    const VoiceRecorder::StartOutcome outcome = recorder_.start();
+    if (outcome == VoiceRecorder::StartOutcome::Capturing)
+        return;
+    // Nothing is being recorded: the button is ready for another try, and no empty recording is
+    // offered for saving.
+    recording_ = false;
+    button_.showRecording(false);
+    if (outcome == VoiceRecorder::StartOutcome::NoInput)
+        context_.prompter.inform(kProgramCaption, kNoMicrophone);
+    else
         context_.prompter.inform(kProgramCaption,
                                  kNoRecordingFile.arg(QDir::toNativeSeparators(recorder_.recordingPath())));
-        break;
-    }
 }
 
 void RecordingController::stopAndSave()

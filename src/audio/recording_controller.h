@@ -12,7 +12,9 @@ class VoiceRecorder;
 
 // The record button's handler: the first press starts a recording (the start cue, the recording
 // picture, today's mark for the task board, then the capture), the next one stops it and offers
-// to save it. A save that fails is reported and offered again, so the recording is not lost.
+// to save it. A start that captures nothing (no microphone, no recording file) is reported and
+// leaves the button idle. A save that fails is reported and offered again, so the recording is not
+// lost.
 class RecordingController : public QObject {
     Q_OBJECT
 public:
@@ -42,5 +44,4 @@ private:
     VoiceRecorder &recorder_;
     RecordButtonView &button_;
     bool recording_ = false;
-    bool toldNoMicrophone_ = false;
 };

@@ -36,18 +36,21 @@ QString VoiceRecorder::setAsidePathFor(const QString &recordingPath)
 VoiceRecorder::StartOutcome VoiceRecorder::start()
 {
     stop();
+    // Without an input nothing changes: the recording kept so far stays, and no empty one is made.
+    std::unique_ptr<SoundCapture> capture = sound_.startCapture(RecordingFormat::kSampleRate);
+    if (!capture)
+        return StartOutcome::NoInput;
     // A recording file this run did not make is an earlier run's, ended before it was saved.
     if (!keptThisRun_ && QFileInfo::exists(file_.path()))
         RecordingFile::moveFile(file_.path(), setAsidePathFor(file_.path()));
     captureProblem_.reset();
     if (!file_.create().ok) {
         keptThisRun_ = false;
+        capture->stop();
         return StartOutcome::NoRecordingFile;
     }
     keptThisRun_ = true;
-    capture_ = sound_.startCapture(RecordingFormat::kSampleRate);
-    if (!capture_)
-        return StartOutcome::NoInput;
+    capture_ = std::move(capture);
     poll_.start();
     return StartOutcome::Capturing;
 }

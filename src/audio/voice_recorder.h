@@ -31,7 +31,8 @@ public:
     ~VoiceRecorder() override;
 
     // Discards the recording this run kept, sets one left by an earlier run aside (see
-    // setAsidePathFor), and captures into a new, empty recording.
+    // setAsidePathFor), and captures into a new, empty recording. Without an input (NoInput)
+    // nothing of that happens and no file is made or changed.
     StartOutcome start();
     // Ends the capture, keeping what came until now. True: no capture runs any more.
     bool stop();

@@ -31,7 +31,8 @@ WavPanel::WavPanel(QWidget *parent)
     light.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
     light.setColor(QPalette::WindowText, Qt::black);
     setPalette(light);
-    fileName_ = new QLabel(QStringLiteral("wav文件未打开"), this);
+    fullName_ = QStringLiteral("wav文件未打开");
+    fileName_ = new QLabel(fullName_, this);
     fileName_->setObjectName(QStringLiteral("wav地址"));
     fileName_->setAttribute(Qt::WA_TranslucentBackground);
     openButton_ = panelButton(QStringLiteral("打开"), QStringLiteral("音乐相关1"), this);
@@ -53,8 +54,14 @@ void WavPanel::showPanel(bool shown)
 
 void WavPanel::showFileName(const QString &name)
 {
-    fileName_->setText(name);
+    fullName_ = name;
     fileName_->setToolTip(name);
+    showFittingName();
+}
+
+void WavPanel::showFittingName()
+{
+    fileName_->setText(fileName_->fontMetrics().elidedText(fullName_, Qt::ElideMiddle, fileName_->width()));
 }
 
 void WavPanel::resizeEvent(QResizeEvent *event)
@@ -65,10 +72,12 @@ void WavPanel::resizeEvent(QResizeEvent *event)
 
 void WavPanel::placeControls()
 {
-    // The buttons keep their designed distance from the right edge; the name takes what is left.
+    // The buttons keep their designed distance from the right edge; the name takes what is left,
+    // at the designed width room for a recording's whole proposed name.
     const int shift = width() - kDesignedSize.width();
-    fileName_->setGeometry(10, 24, std::max(0, 196 + shift), 24);
-    openButton_->setGeometry(212 + shift, 24, 72, 26);
-    playButton_->setGeometry(290 + shift, 24, 84, 26);
-    stopButton_->setGeometry(380 + shift, 24, 80, 26);
+    fileName_->setGeometry(10, 24, std::max(0, 226 + shift), 24);
+    openButton_->setGeometry(242 + shift, 24, 58, 26);
+    playButton_->setGeometry(304 + shift, 24, 76, 26);
+    stopButton_->setGeometry(384 + shift, 24, 76, 26);
+    showFittingName();
 }

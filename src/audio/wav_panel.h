@@ -10,7 +10,8 @@ class QPushButton;
 
 // wav播放器: the playback panel at the bottom right of the main window, hidden until a WAV file
 // is opened. It shows the file's name and reports which of its three buttons was pressed.
-// Narrower than designed, the buttons keep their size at the right and the name gives way.
+// Narrower than designed, the buttons keep their size at the right and the name gives way: a name
+// that does not fit loses characters from its middle, and the whole name is its tooltip.
 class WavPanel : public QGroupBox, public WavPanelView {
     Q_OBJECT
 public:
@@ -31,7 +32,10 @@ protected:
 
 private:
     void placeControls();
+    // The name as it fits the label: whole, or shortened in the middle.
+    void showFittingName();
 
+    QString fullName_;
     QLabel *fileName_;           // wav地址
     QPushButton *openButton_;    // 音乐相关1
     QPushButton *playButton_;    // 音乐相关2

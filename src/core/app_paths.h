@@ -2,9 +2,9 @@
 
 #include <QString>
 
-// Where the program keeps its files. programDir holds setting.ini (all sections but the points
-// total), 自定义.txt and the backup folder; the points total lives in the setting.ini of the
-// working directory, read at the time of each access.
+// Where the program keeps its files. programDir holds setting.ini (the points total included),
+// 自定义.txt and the backup folder. The working directory is only read: for a points total that
+// an earlier version kept in its setting.ini.
 struct AppPaths {
     QString programDir;
     QString workingDir;    // empty: the process's current directory at the time of access

@@ -203,6 +203,10 @@ void BackupCopy::beginSession()
 
 void BackupCopy::schedule(BackupRequest request)
 {
+    // A text without a title belongs to no manuscript (the idle editor's); a file named ".txt"
+    // would be hidden and taken over by the next such text.
+    if (request.title.isEmpty())
+        return;
     const QString fileName = fileNameFor(request.title, request.kind());
     {
         std::lock_guard lock(mutex_);

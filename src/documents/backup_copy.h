@@ -102,7 +102,7 @@ public:
     // A new writing session: the next scheduled write of each title keeps the file's older text,
     // and the next failure is reported again.
     void beginSession();
-    // Writes the request's text on the background writer.
+    // Writes the request's text on the background writer; a text without a title is not written.
     void schedule(BackupRequest request);
     // Waits until every scheduled text is on disk; the result of the last write made, if any.
     BackupResult flush();

@@ -4,6 +4,8 @@
 #include <QFileDevice>
 #include <QString>
 
+#include <utility>
+
 // Why a file in a shared folder was not read, written or removed.
 enum class SharedFileProblem {
     None,
@@ -19,6 +21,8 @@ enum class SharedFileProblem {
 struct SharedFileIdentity {
     quint64 device = 0;
     quint64 inode = 0;
+
+    friend bool operator==(const SharedFileIdentity &, const SharedFileIdentity &) = default;
 };
 
 struct SharedFileReadResult {
@@ -31,8 +35,17 @@ struct SharedFileReadResult {
 };
 
 struct SharedFileWriteResult {
+    SharedFileWriteResult(SharedFileProblem problem = SharedFileProblem::None, QString reason = {},
+                          SharedFileIdentity identity = {})
+        : problem(problem)
+        , reason(std::move(reason))
+        , identity(identity)
+    {
+    }
+
     SharedFileProblem problem = SharedFileProblem::None;
     QString reason;  // the system's words when Failed
+    SharedFileIdentity identity;  // the file written, when ok(); a read of it gives the same
 
     bool ok() const { return problem == SharedFileProblem::None; }
 };

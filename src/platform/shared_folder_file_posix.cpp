@@ -85,11 +85,15 @@ SharedFileWriteResult SharedFolderFile::write(const QByteArray &bytes) const
         return {SharedFileProblem::Failed, temporary.errorString()};
     if (::fsync(temporary.handle()) != 0)
         return {SharedFileProblem::Failed, systemReason(errno)};
+    // The rename keeps the file itself: what stands at the path afterwards is known by this.
+    struct stat written {};
+    if (::fstat(temporary.handle(), &written) != 0)
+        return {SharedFileProblem::Failed, systemReason(errno)};
     if (::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(path_).constData()) != 0)
         return {SharedFileProblem::Failed, systemReason(errno)};
     // The name is the shared file's now; nothing of the temporary file is left to remove.
     temporary.setAutoRemove(false);
-    return {};
+    return {SharedFileProblem::None, {}, {quint64(written.st_dev), quint64(written.st_ino)}};
 }
 
 SharedFileReadResult SharedFolderFile::read(qint64 limit) const

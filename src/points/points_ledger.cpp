@@ -1,5 +1,6 @@
 #include "points/points_ledger.h"
 
+#include "core/gbk_codec.h"
 #include "documents/text_cipher.h"
 #include "settings/setting_keys.h"
 
@@ -78,14 +79,44 @@ std::optional<QByteArray> unescape(const QByteArray &value)
 }  // namespace
 
 PointsLedger::PointsLedger(AppPaths paths, QByteArray keyText)
-    : settings_(std::move(paths))
+    : paths_(paths)
+    , settings_(std::move(paths))
     , keyText_(std::move(keyText))
 {
 }
 
 qint32 PointsLedger::loadPointsTotal() const
 {
-    return totalFromStoredForm(settings_.read(SettingSection::running, SettingKey::pointsStored), keyText_);
+    const QByteArray stored = settings_.read(SettingSection::running, SettingKey::pointsStored);
+    if (stored.isEmpty()) {
+        if (const std::optional<QByteArray> old = oldStoredTotal())
+            return totalFromStoredForm(*old, keyText_);
+    }
+    return totalFromStoredForm(stored, keyText_);
+}
+
+bool PointsLedger::takeOverOldTotal() const
+{
+    if (!settings_.read(SettingSection::running, SettingKey::pointsStored).isEmpty())
+        return false;
+    const std::optional<QByteArray> old = oldStoredTotal();
+    if (!old)
+        return false;
+    return storePointsTotal(totalFromStoredForm(*old, keyText_))
+        && settings_.writeFlag(SettingSection::running, SettingKey::oldPointsTakenOver, true);
+}
+
+std::optional<QByteArray> PointsLedger::oldStoredTotal() const
+{
+    if (settings_.readFlag(SettingSection::running, SettingKey::oldPointsTakenOver))
+        return std::nullopt;
+    // Only read: the folder the program was started from is the writer's, not the program's.
+    const ProfileStore working(paths_.workingFile(Settings::kFileName));
+    const QByteArray value =
+        working.read(GbkCodec::encode(SettingSection::running), GbkCodec::encode(SettingKey::pointsStored));
+    if (value.isEmpty())
+        return std::nullopt;
+    return value;
 }
 
 bool PointsLedger::storePointsTotal(qint32 total) const

@@ -16,6 +16,8 @@ PointsPageController::PointsPageController(AppContext &context, PointsTotal &tot
 
 void PointsPageController::loadPointsTotal()
 {
+    // A total an earlier version kept where it was started from moves in with the settings.
+    ledger_.takeOverOldTotal();
     total_.setValue(ledger_.loadPointsTotal());
     view_.showPointsLabel(PointsLedger::pointsLabelText(total_.value()));
     // The title the loaded total has earned shows from the start, not only after a refresh.

@@ -155,10 +155,11 @@ QByteArray TaskBoard::today() const
     return dayStamp(clock_.now().date());
 }
 
-// Saturday (day 7 counting Sunday as 1) pays the five-fold daily rewards.
+// Sunday (day 1 counting Sunday as 1), as the task page's label promises, pays the five-fold
+// daily rewards.
 bool TaskBoard::bonusDay() const
 {
-    return weekdayNumber(clock_.now().date()) == 7;
+    return weekdayNumber(clock_.now().date()) == 1;
 }
 
 TaskBoardView TaskBoard::run(qint32 &pointsTotal, bool pay) const

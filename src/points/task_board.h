@@ -29,8 +29,8 @@ struct EarnedTitle {
 };
 
 // The nine daily tasks and three newbie tasks: which are done, paying each due reward once, and
-// the title the total has reached. Completion and award marks live in the program directory's
-// setting.ini, the total in the working directory's (through PointsLedger).
+// the title the total has reached. Completion and award marks and the total (through PointsLedger)
+// live in the program directory's setting.ini.
 class TaskBoard {
 public:
     // Texts the task page's labels carry before the first refresh.

@@ -7,7 +7,7 @@ namespace SettingSection {
 inline const QString software = QStringLiteral("软件设置");
 inline const QString text = QStringLiteral("文本设置");
 inline const QString diary = QStringLiteral("日记");
-inline const QString running = QStringLiteral("运行情况");  // lives in the working directory
+inline const QString running = QStringLiteral("运行情况");
 }  // namespace SettingSection
 
 namespace SettingKey {
@@ -41,6 +41,8 @@ inline const QString textColour = QStringLiteral("文本颜色");
 inline const QString lastDiary = QStringLiteral("最后一次日记");
 // 运行情况
 inline const QString pointsStored = QStringLiteral("运行");
+// "真" once a total that an earlier version kept in the working directory was taken over.
+inline const QString oldPointsTakenOver = QStringLiteral("旧积分已接管");
 }  // namespace SettingKey
 
 namespace SettingValue {

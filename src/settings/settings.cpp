@@ -16,10 +16,9 @@ ProfileStore Settings::programFile() const
     return ProfileStore(paths_.programFile(kFileName));
 }
 
-ProfileStore Settings::fileFor(const QString &section) const
+ProfileStore Settings::fileFor(const QString &) const
 {
-    if (section == SettingSection::running)
-        return ProfileStore(paths_.workingFile(kFileName));
+    // Every section, the points total's included, lives in the one file.
     return programFile();
 }
 

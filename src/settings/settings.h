@@ -6,8 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
-// Typed access to setting.ini. Section 运行情况 goes to the file in the working directory, every
-// other section to the file in the program directory. Nothing is cached.
+// Typed access to setting.ini in the program directory, whichever folder the program was started
+// from. Nothing is cached.
 class Settings {
 public:
     static inline const QString kFileName = QStringLiteral("setting.ini");

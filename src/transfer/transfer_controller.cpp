@@ -10,7 +10,11 @@
 #include "transfer/received_title.h"
 #include "transfer/transfer_view.h"
 
-TransferController::TransferController(Settings settings, const Clock &clock, const WritingSession &session,
+#include <QCryptographicHash>
+
+#include <utility>
+
+TransferController::TransferController(Settings settings, const Clock &clock, WritingSession &session,
                                        WritingView &editor, TransferView &view, QString exchangePath, QObject *parent)
     : QObject(parent)
     , settings_(std::move(settings))
@@ -36,6 +40,7 @@ void TransferController::sendToExchangeFile()
         view_.showHint(problemHint(written.problem, written.reason, QStringLiteral("建立连接失败")));
         return;
     }
+    sent_ = SentText{written.identity, digestOf(bytes)};
     view_.showHint(kConnected);
     view_.setPollPeriod(kPollPeriod);
 }
@@ -66,7 +71,11 @@ void TransferController::receiveFromExchangeFile()
     if (writing) {
         editor_.insertBeforeSelection(text, true);
     } else {
-        editor_.setTitle(receivedDocumentTitle(clock_.now()));
+        // The title first: the backup of the text that follows is due under it, never under the
+        // empty title of the idle editor.
+        const QString title = receivedDocumentTitle(clock_.now());
+        editor_.setTitle(title);
+        session_.setTitle(title);
         editor_.setEditorText(text);
     }
     exchangeFile_.remove(read.identity);
@@ -80,6 +89,7 @@ void TransferController::pollExchangeFile()
     // Whatever removed the file completes the transfer: the sender cannot tell a receiver apart.
     if (exchangeFile_.occupied())
         return;
+    sent_.reset();
     view_.showHint(kCompleted);
     settings_.writeFlag(SettingSection::software, SettingKey::transferDone, true);
     view_.setPollPeriod(0);
@@ -87,7 +97,19 @@ void TransferController::pollExchangeFile()
 
 void TransferController::discardExchangeFile()
 {
-    exchangeFile_.discard();
+    if (!sent_)
+        return;
+    const SentText sent = *std::exchange(sent_, std::nullopt);
+    // Only the very file this window wrote, still holding what it wrote: a text sent since by
+    // another program (even to the same file) is not this window's to withdraw.
+    const ExchangeReadResult waiting = exchangeFile_.read(kLargestDocumentFile);
+    if (waiting.ok() && waiting.identity == sent.identity && digestOf(waiting.bytes) == sent.digest)
+        exchangeFile_.remove(waiting.identity);
+}
+
+QByteArray TransferController::digestOf(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
 QString TransferController::problemHint(ExchangeProblem problem, const QString &reason,

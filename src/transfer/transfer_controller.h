@@ -3,8 +3,11 @@
 #include "settings/settings.h"
 #include "transfer/exchange_file.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 class Clock;
 class TransferView;
@@ -25,7 +28,7 @@ public:
     static inline const QString kReceived = QStringLiteral("完成！");
     static constexpr int kPollPeriod = 500;
 
-    TransferController(Settings settings, const Clock &clock, const WritingSession &session, WritingView &editor,
+    TransferController(Settings settings, const Clock &clock, WritingSession &session, WritingView &editor,
                        TransferView &view, QString exchangePath, QObject *parent = nullptr);
 
     // "跨软件发送": the editor's text, as the system's bytes with CR LF, waits for a receiver.
@@ -33,11 +36,13 @@ public:
     // "穿越到剪贴板".
     void sendToClipboard();
     // "跨软件接收": the waiting text goes in at the selection's start while writing; outside
-    // writing mode it becomes the editor's text under a received-document title.
+    // writing mode it becomes the editor's text under a received-document title, which is the
+    // session's before the text arrives, so that its backup is written under it from the first.
     void receiveFromExchangeFile();
     // The poll timer: the sent text is gone, so the transfer is complete.
     void pollExchangeFile();
-    // The window closes: a waiting text of this user's is withdrawn.
+    // The window closes: the text this window sent is withdrawn while nobody has taken it. A text
+    // that another program left, or that replaced this window's, waits on for its receiver.
     void discardExchangeFile();
 
 Q_SIGNALS:
@@ -46,12 +51,20 @@ Q_SIGNALS:
     void receivedOutsideWriting();
 
 private:
+    // The file this window put in the exchange folder, known again by its identity and content.
+    struct SentText {
+        ExchangeFileIdentity identity;
+        QByteArray digest;
+    };
+    static QByteArray digestOf(const QByteArray &bytes);
+
     QString problemHint(ExchangeProblem problem, const QString &reason, const QString &failedStep) const;
 
     Settings settings_;
     const Clock &clock_;
-    const WritingSession &session_;
+    WritingSession &session_;
     WritingView &editor_;
     TransferView &view_;
     ExchangeFile exchangeFile_;
+    std::optional<SentText> sent_;
 };

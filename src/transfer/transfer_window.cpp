@@ -56,6 +56,14 @@ TransferWindow::TransferWindow()
     receiveButton = place(new QPushButton(QStringLiteral("跨软件接收"), receiveGroup), QStringLiteral("跨软件接收"),
                           14, 28, 96, 80);
 
+    // No button takes the keyboard: a space or an Enter meant for the editor never sends the
+    // manuscript or takes a waiting text. They answer the pointer only.
+    for (QPushButton *button : {sendButton, clipboardButton, receiveButton}) {
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+
     // Stopped until a text is sent.
     pollTimer = new QTimer(this);
     pollTimer->setObjectName(QStringLiteral("时钟1"));

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-TransferWindows::TransferWindows(Settings settings, const Clock &clock, const WritingSession &session,
+TransferWindows::TransferWindows(Settings settings, const Clock &clock, WritingSession &session,
                                  WritingView &editor, QString exchangePath, QObject *parent)
     : QObject(parent)
     , settings_(std::move(settings))
@@ -42,14 +42,20 @@ TransferWindow *TransferWindows::openTransferWindow()
 {
     if (!window_)
         createWindow();
+    // Asked for by the writer: it takes the keyboard, however it was first shown.
+    window_->setAttribute(Qt::WA_ShowWithoutActivating, false);
     bringForward(*window_);
     return window_;
 }
 
 TransferWindow *TransferWindows::openUnlessOpen()
 {
-    if (!window_)
-        openTransferWindow();
+    if (!window_) {
+        // Nobody asked for it: the writer is typing, and the keys must go on reaching the editor.
+        TransferWindow *window = createWindow();
+        window->setAttribute(Qt::WA_ShowWithoutActivating);
+        window->show();
+    }
     return window_;
 }
 

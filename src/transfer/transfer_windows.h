@@ -16,15 +16,16 @@ class WritingView;
 class TransferWindows : public QObject {
     Q_OBJECT
 public:
-    TransferWindows(Settings settings, const Clock &clock, const WritingSession &session, WritingView &editor,
+    TransferWindows(Settings settings, const Clock &clock, WritingSession &session, WritingView &editor,
                     QString exchangePath, QObject *parent = nullptr);
     ~TransferWindows() override;
 
     // The menu item and the settings-page button: a new window, or the open one brought forward
     // (restored when minimised).
     TransferWindow *openTransferWindow();
-    // The one-second timer while a text waits: a new window when none is open. An open one stays
-    // as the writer left it, so the writer can go on typing in the editor.
+    // The one-second timer while a text waits: a new window when none is open, shown without the
+    // keyboard, which stays in the editor the writer is typing in. An open one stays as the writer
+    // left it.
     TransferWindow *openUnlessOpen();
     void closeWindow();
 
@@ -40,7 +41,7 @@ private:
 
     Settings settings_;
     const Clock &clock_;
-    const WritingSession &session_;
+    WritingSession &session_;
     WritingView &editor_;
     QString exchangePath_;
     QPointer<TransferWindow> window_;

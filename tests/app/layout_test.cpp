@@ -3,6 +3,7 @@
 // settings page and the WAV panel shrunk into the room there is; and the panels readable there.
 #include "app/app_harness.h"
 #include "app/main_window_layout.h"
+#include "audio/recording_controller.h"
 #include "audio/wav_panel.h"
 #include "settings/settings_page.h"
 #include "support/main_window_controls.h"
@@ -211,8 +212,8 @@ TEST(Layout, BackAtTheDesignedSizeThePanelsAreAsDesignedAndNothingScrolls)
     EXPECT_EQ(page.confirmButton->pos(), QPoint(452, 2));
     EXPECT_EQ(page.cancelLabel->pos(), QPoint(524, 2));
     EXPECT_EQ(ui(w).wavPanel->width(), 470);
-    EXPECT_EQ(WavPanelControls(w).fileName->geometry(), QRect(10, 24, 196, 24));
-    EXPECT_EQ(WavPanelControls(w).stopButton->geometry(), QRect(380, 24, 80, 26));
+    EXPECT_EQ(WavPanelControls(w).fileName->geometry(), QRect(10, 24, 226, 24));
+    EXPECT_EQ(WavPanelControls(w).stopButton->geometry(), QRect(384, 24, 76, 26));
     EXPECT_GE(ui(w).statusFields[3]->width(), ui(w).statusFields[3]->fontMetrics().horizontalAdvance(ui(w).statusFields[3]->text()));
     for (int tab = 0; tab < page.tabs->count(); ++tab) {
         page.tabs->setCurrentIndex(tab);
@@ -247,4 +248,44 @@ TEST(Layout, TheWavPanelsCaptionAndFileNameReadOnTheDarkWindow)
                 standingOut += std::abs(qGray(drawn.pixel(x, y)) - background) > 100;
         EXPECT_GT(standingOut, 20) << area.y();
     }
+}
+
+// A recording's proposed name shows whole in the panel at its designed width, for the longest
+// dates too; where the window makes the panel narrower, the name loses characters from its middle,
+// never its end, and the tooltip still holds all of it.
+TEST(Layout, TheWavPanelShowsARecordingsWholeNameAndShortensOnlyWhatDoesNotFit)
+{
+    TestContext ctx;
+    AppHarness run(ctx);
+    run.start();
+    MainWindow &w = run.window();
+    auto *panel = control<WavPanel>(&w, u"wav播放器");
+    panel->showPanel(true);
+    const WavPanelControls controls(w);
+    for (const QDate date : {QDate(2015, 10, 7), QDate(2026, 12, 31), QDate(2099, 12, 28)}) {
+        const QString name = RecordingController::proposedFileName(date);
+        w.resize(MainWindow::kDesignedWidth, MainWindow::kDesignedHeight);
+        panel->showFileName(name);
+        QApplication::processEvents();
+        ASSERT_EQ(panel->width(), WavPanel::kDesignedSize.width());
+        EXPECT_EQ(controls.fileName->text(), name) << name.toStdString();
+        EXPECT_LE(controls.fileName->fontMetrics().horizontalAdvance(name), controls.fileName->width()) << name.toStdString();
+        EXPECT_EQ(controls.fileName->toolTip(), name);
+        EXPECT_LE(controls.fileName->geometry().right(), controls.openButton->geometry().left());
+
+        w.resize(400, 400);
+        QApplication::processEvents();
+        ASSERT_LT(panel->width(), WavPanel::kDesignedSize.width());
+        const QString shown = controls.fileName->text();
+        EXPECT_NE(shown, name);
+        EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+        EXPECT_TRUE(shown.startsWith(name.left(2))) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(QStringLiteral("录音"))) << shown.toStdString();
+        EXPECT_LE(controls.fileName->fontMetrics().horizontalAdvance(shown), controls.fileName->width());
+        EXPECT_EQ(controls.fileName->toolTip(), name);
+    }
+    // Back at its width, the name is whole again.
+    w.resize(MainWindow::kDesignedWidth, MainWindow::kDesignedHeight);
+    QApplication::processEvents();
+    EXPECT_EQ(controls.fileName->text(), RecordingController::proposedFileName(QDate(2099, 12, 28)));
 }

@@ -4,11 +4,13 @@
 #include "core/day_stamp.h"
 #include "platform/colour_value.h"
 #include "points/points_ledger.h"
+#include "settings/settings.h"
 #include "settings/colour_picker.h"
 #include "settings/settings_page.h"
 #include "support/main_window_controls.h"
 
 #include <QAction>
+#include <QFile>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -18,6 +20,7 @@
 #include <QImage>
 
 #include <cstdlib>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -181,4 +184,44 @@ TEST(PointsPage, AcceptingARecommendationRecoloursTheWindowAtOnce)
     QTest::mouseClick(page.confirmButton, Qt::LeftButton);
     EXPECT_EQ(ui(run.window()).editor->palette().color(QPalette::Text), QColor(Qt::black));
     EXPECT_TRUE(ui(run.window()).topBand->isVisible());
+}
+
+// Started from a manuscript folder, the program shows the program folder's total and leaves the
+// folder as it was; a total an earlier version kept in that folder is taken over at the first
+// start, once.
+TEST(PointsPage, TheTotalIsTheProgramFoldersWhereverTheProgramStarts)
+{
+    const struct {
+        const char *name;
+        std::optional<qint32> programTotal;
+        std::optional<qint32> oldTotal;  // in the starting folder's setting.ini
+        qint32 shown;
+    } cases[] = {
+        {"the program folder's total", 300, std::nullopt, 300},
+        {"the program folder's total beside an old one", 300, 77, 300},
+        {"an old total only", std::nullopt, 77, 77},
+    };
+    for (const auto &c : cases) {
+        TestContext ctx;
+        const AppPaths &paths = ctx.context().paths;
+        const QString workingIni = paths.workingFile(Settings::kFileName);
+        if (c.programTotal)
+            storeTotal(ctx, *c.programTotal);
+        if (c.oldTotal) {
+            ASSERT_TRUE(PointsLedger(AppPaths{paths.workingDir, paths.workingDir, {}}).storePointsTotal(*c.oldTotal));
+        }
+        QFile old(workingIni);
+        const QByteArray oldBytes = old.open(QIODevice::ReadOnly) ? old.readAll() : QByteArray("<none>");
+        old.close();
+        for (int start = 0; start < 2; ++start) {
+            AppHarness run(ctx);
+            run.start();
+            EXPECT_EQ(settingsControls(run.window()).pointsLabel->text(),
+                      QStringLiteral("当前积分： %1").arg(c.shown)) << c.name << " start " << start;
+            run.app->requestExit();
+        }
+        EXPECT_EQ(PointsLedger(AppPaths{paths.programDir, ctx.programDir(), {}}).loadPointsTotal(), c.shown) << c.name;
+        QFile after(workingIni);
+        EXPECT_EQ(after.open(QIODevice::ReadOnly) ? after.readAll() : QByteArray("<none>"), oldBytes) << c.name;
+    }
 }

@@ -11,6 +11,7 @@
 #include "support/main_window_controls.h"
 
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -138,19 +139,21 @@ TEST(AudioWindow, AFileThatIsNoWavIsReportedAndThePanelStaysHidden)
     EXPECT_EQ(w.state(), 0);
 }
 
-TEST(AudioWindow, WithoutAMicrophoneTheButtonTogglesAndTheDialogOpens)
+TEST(AudioWindow, WithoutAMicrophoneTheButtonStaysIdleAndNoDialogOpens)
 {
     TestContext ctx;
     ctx.fakeSound().input = false;
     AudioWindow w(ctx);
-    w.click(QStringLiteral("录音按钮"));
-    EXPECT_TRUE(w.recordButton()->showsRecording());
-    EXPECT_EQ(ctx.prompter().texts(), QStringList{RecordingController::kNoMicrophone});
-    ctx.prompter().script(ScriptedPrompter::Cancelled{});
-    w.click(QStringLiteral("录音按钮"));
-    EXPECT_FALSE(w.recordButton()->showsRecording());
-    EXPECT_EQ(ctx.prompter().last().kind, ScriptedPrompter::Kind::SaveFile);
-    EXPECT_TRUE(ctx.prompter().scriptDone());
+    for (int press = 1; press <= 2; ++press) {
+        w.click(QStringLiteral("录音按钮"));
+        EXPECT_FALSE(w.recordButton()->showsRecording()) << press;
+        EXPECT_EQ(w.recordButton()->pixmap().toImage(), RecordButton::idlePicture().toImage()) << press;
+    }
+    // Told at each press, and never offered an empty recording to save.
+    EXPECT_EQ(ctx.prompter().texts(), (QStringList{RecordingController::kNoMicrophone, RecordingController::kNoMicrophone}));
+    for (const auto &record : ctx.prompter().records())
+        EXPECT_NE(record.kind, ScriptedPrompter::Kind::SaveFile);
+    EXPECT_FALSE(QFileInfo::exists(ctx.programFile(VoiceRecorder::kRecordingFileName)));
 }
 
 TEST(AudioWindow, AWavNamedOnTheCommandLinePlaysInThePanel)

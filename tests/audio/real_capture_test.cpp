@@ -6,6 +6,10 @@
 #include "support/test_context.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +56,43 @@ TEST(RealCapture, ASecondFromTheSineSourceIsSavedAsTheSine)
     const QList<int> samples = samplesOf(file.mid(44));
     EXPECT_GT(rootMeanSquare(samples), 1000.0);
     EXPECT_NEAR(crossingFrequency(samples, 8000), 440.0, 440.0 * 0.05);
+}
+
+// The sound server's playback streams, as `pactl` lists them; nothing when it cannot tell.
+std::optional<int> playbackStreams()
+{
+    const QString pactl = QStandardPaths::findExecutable(QStringLiteral("pactl"));
+    if (pactl.isEmpty())
+        return std::nullopt;
+    QProcess process;
+    process.start(pactl, {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+    if (!process.waitForFinished(10000) || process.exitCode() != 0)
+        return std::nullopt;
+    return int(process.readAllStandardOutput().count('\n'));
+}
+
+// The start cue plays to its end and its stream is closed then, also after a cue that cut off
+// the one before it: no stream of the cue stays open for the rest of the run.
+TEST(RealStartCue, TheCuesStreamClosesOnceItHasPlayed)
+{
+    usePrivateSoundFolders();
+    MultimediaSoundSystem sound;
+    REQUIRE_SOUND_SERVER(sound);
+    const std::optional<int> before = playbackStreams();
+    EXPECT_FALSE(sound.startCueOpen());
+    for (int cues = 1; cues <= 2; ++cues) {
+        for (int i = 0; i < cues; ++i)
+            sound.playStartCue();
+        EXPECT_TRUE(sound.startCueOpen()) << cues;
+        if (before) {
+            EXPECT_TRUE(waitUntil([&] { return playbackStreams() > before; }, 8000)) << cues;
+        }
+        // The cue lasts under half a second; a loaded machine may take a few.
+        EXPECT_TRUE(waitUntil([&] { return !sound.startCueOpen(); }, 8000)) << cues;
+        if (before) {
+            EXPECT_TRUE(waitUntil([&] { return playbackStreams() == before; }, 8000)) << cues;
+        }
+    }
 }
 
 }  // namespace

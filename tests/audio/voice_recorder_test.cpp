@@ -163,29 +163,58 @@ TEST_F(Recording, ARefusedSaveIsReportedAndOfferedAgain)
     EXPECT_EQ(bytesOf(QStringLiteral("录音.wav")), RecordingFormat::header(2) + "\x01\x02");
 }
 
-// No microphone: the button still toggles, the day is still marked, the dialog still opens, an
-// empty recording is what it saves, and the writer hears of it once.
-TEST_F(Recording, WithoutAMicrophoneTheButtonStillWorksAndTheWriterIsToldOnce)
+// A start that captures nothing (no microphone, or no recording file in the program folder): the
+// writer is told why at every press, the button goes back to its idle picture, the day is still
+// marked, and the next press tries again instead of offering an empty recording to save.
+TEST_F(Recording, AFailedStartLeavesTheButtonIdleAndOffersNothingToSave)
 {
-    sound().input = false;
-    for (int round = 0; round < 2; ++round) {
+    const struct {
+        const char *name;
+        bool input;
+        QString recordingPath;
+        QString message;
+    } cases[] = {
+        {"no microphone", false, ctx.programFile(VoiceRecorder::kRecordingFileName), RecordingController::kNoMicrophone},
+        {"no recording file", true, ctx.programFile(QStringLiteral("无此文件夹/") + VoiceRecorder::kRecordingFileName),
+         RecordingController::kNoRecordingFile.arg(
+             QDir::toNativeSeparators(ctx.programFile(QStringLiteral("无此文件夹/") + VoiceRecorder::kRecordingFileName)))},
+    };
+    for (const auto &c : cases) {
+        sound().input = c.input;
+        VoiceRecorder failing(sound(), c.recordingPath);
+        FakeRecordButton idle;
+        RecordingController pressed(ctx.context(), settings, failing, idle);
         ctx.prompter().clear();
-        controller.toggleRecording();
-        EXPECT_EQ(settings.read(SettingSection::software, SettingKey::recorded), "20261211");
-        const QString target = ctx.programFile(QStringLiteral("空%1.wav").arg(round));
-        ctx.prompter().script(target);
-        controller.toggleRecording();
-        QStringList kinds;
+        ASSERT_TRUE(settings.write(SettingSection::software, SettingKey::recorded, "0"));
+        for (int press = 1; press <= 2; ++press) {
+            pressed.toggleRecording();
+            EXPECT_FALSE(pressed.isRecording()) << c.name << press;
+            EXPECT_EQ(idle.pictures.size(), 2 * press) << c.name;
+            EXPECT_FALSE(idle.pictures.last()) << c.name << press;
+        }
+        QStringList shown;
         for (const auto &r : ctx.prompter().records())
-            kinds << (r.kind == Kind::Message ? r.text : QStringLiteral("<save dialog>"));
-        const QStringList expected = round == 0
-                                         ? QStringList{RecordingController::kNoMicrophone, QStringLiteral("<save dialog>")}
-                                         : QStringList{QStringLiteral("<save dialog>")};
-        EXPECT_EQ(kinds, expected);
-        EXPECT_EQ(readWholeFile(target).value_or("<missing>"), RecordingFormat::header(0));
+            shown << (r.kind == Kind::Message ? r.text : QStringLiteral("<dialog>"));
+        EXPECT_EQ(shown, (QStringList{c.message, c.message})) << c.name;
+        EXPECT_EQ(settings.read(SettingSection::software, SettingKey::recorded), "20261211") << c.name;
+        EXPECT_FALSE(QFileInfo::exists(c.recordingPath)) << c.name;
+        EXPECT_EQ(sound().capturesRunning, 0) << c.name;
     }
-    EXPECT_EQ(button.pictures, (QList<bool>{true, false, true, false}));
-    EXPECT_EQ(sound().capturesStarted, 0);
+}
+
+// The microphone gone after a recording this run kept and did not save: a failed start leaves
+// that recording as it was.
+TEST_F(Recording, AFailedStartKeepsTheRecordingThisRunKept)
+{
+    sound().pieces = {"\x01\x02"};
+    controller.toggleRecording();
+    waitUntil([&] { return sound().pieces.isEmpty(); }, 2000);
+    ctx.prompter().script(ScriptedPrompter::Cancelled{});
+    controller.toggleRecording();
+    sound().input = false;
+    controller.toggleRecording();
+    EXPECT_FALSE(controller.isRecording());
+    EXPECT_EQ(bytesOf(VoiceRecorder::kRecordingFileName), RecordingFormat::header(2) + "\x01\x02");
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include "platform/x11_global_hotkeys.h"
 #include "settings/settings_page.h"
 #include "statistics/word_count_window.h"
+#include "transfer/exchange_file.h"
+#include "transfer/transfer_window.h"
+#include "transfer/transfer_windows.h"
 #include "support/test_context.h"
 
 #include <QApplication>
@@ -142,6 +145,7 @@ protected:
 class DesktopFrame : public ShownProgram {};
 class DesktopWordCount : public ShownProgram {};
 class InputMethod : public ShownProgram {};
+class DesktopTransfer : public ShownProgram {};
 
 QString windowState(QWidget &widget)
 {
@@ -369,5 +373,44 @@ TEST_F(InputMethod, PinyinTypedThroughFcitxReachesTheEditorTheCountAndTheBackup)
     EXPECT_TRUE(eventually([&] {
         const FileReadResult read = readRegularFile(backup, 1 << 20);
         return read.ok() && GbkCodec::decode(read.bytes).contains(QStringLiteral("中文"));
+    }));
+}
+
+// Another program's text waits while the writer types: the window it opens comes up under the
+// window manager without the keyboard, so the keys typed after it appeared, spaces and Enter
+// included, reach the editor and its backup, and the waiting text is not replaced.
+TEST_F(DesktopTransfer, TheWindowAWaitingTextOpensLeavesTheKeysInTheEditor)
+{
+    program.startWriting(QStringLiteral("键在编辑框"));
+    w.activateWindow();
+    ui(w).editor->setFocus();
+    ASSERT_TRUE(eventually([&] { return QApplication::focusWidget() == ui(w).editor && x.focusedWindow() != 0; }));
+    ui(w).editor->moveCursor(QTextCursor::End);
+    const QString exchangePath = ctx.context().paths.exchangeFile;
+    const QByteArray theirs = GbkCodec::encode(u"别的程序留下的");
+    ASSERT_TRUE(ExchangeFile(exchangePath).write(theirs).ok());
+
+    // The program's own one-second timer opens the window.
+    TransferWindows &transfer = program.app->transferWindows();
+    ASSERT_TRUE(eventually([&] { return transfer.window() && transfer.window()->isVisible(); }));
+    TransferWindow *window = transfer.window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, kPatience));
+    // A few more ticks pass while the writer types on.
+    run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"),
+                                    QStringLiteral("one two")});
+    QTest::qWait(1500);
+    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("space"), QStringLiteral("Return"),
+                                    QStringLiteral("t"), QStringLiteral("space")});
+    EXPECT_TRUE(eventually([&] { return ui(w).editor->toPlainText().endsWith(QStringLiteral("one two \nt ")); }))
+        << ui(w).editor->toPlainText().toStdString();
+    EXPECT_NE(QApplication::activeWindow(), window);
+    EXPECT_EQ(window->hint(), TransferWindow::introduction());
+    const FileReadResult waiting = readRegularFile(exchangePath, 1 << 20);
+    ASSERT_TRUE(waiting.ok());
+    EXPECT_EQ(waiting.bytes, theirs);
+    const QString backup = ctx.programFile(QStringLiteral("备份/键在编辑框.txt"));
+    EXPECT_TRUE(eventually([&] {
+        const FileReadResult read = readRegularFile(backup, 1 << 20);
+        return read.ok() && read.bytes.endsWith("one two \r\nt ");
     }));
 }

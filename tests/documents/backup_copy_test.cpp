@@ -168,6 +168,19 @@ TEST(BackupCopy, ScheduledWritesEndWithTheLatestTextOfEachTitle)
     EXPECT_EQ(readWholeFile(copy.backupFilePath(QStringLiteral("乙"))), GbkCodec::encode(QStringLiteral("另一篇")));
 }
 
+// A text without a title is no manuscript's: nothing is written for it, and above all no hidden
+// ".txt" that the next such text would replace; a titled text beside it is written as ever.
+TEST(BackupCopy, ATextWithoutATitleIsNeverWritten)
+{
+    TestContext test;
+    BackupCopy copy(test.programDir());
+    copy.schedule({QString(), QStringLiteral("欢迎"), {}, {}});
+    copy.schedule({QStringLiteral("稿"), QStringLiteral("正文"), {}, {}});
+    copy.schedule({QString(), QStringLiteral("再见"), {}, {}});
+    EXPECT_TRUE(copy.flush().ok());
+    EXPECT_EQ(QDir(copy.backupFolderPath()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("稿.txt")});
+}
+
 TEST(BackupCopy, DestroyingTheCopyFinishesScheduledWrites)
 {
     TestContext test;

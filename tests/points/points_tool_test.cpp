@@ -86,17 +86,30 @@ TEST(PointsTool, ShowsTheBoardWithoutPayingOrWriting)
     EXPECT_EQ(PointsLedger(paths).loadPointsTotal(), 123);
 }
 
-TEST(PointsTool, ReadsTheTotalFromTheCurrentDirectoryByDefault)
+TEST(PointsTool, ReadsTheProgramFoldersTotalOrAnOlderVersionsFromTheCurrentDirectory)
 {
     TestContext test;
     const AppPaths &paths = test.context().paths;
-    ASSERT_TRUE(PointsLedger(paths).storePointsTotal(-3));
+    // An earlier version kept the total where it was started: shown until the program takes it
+    // over, and only read.
+    ASSERT_TRUE(PointsLedger(AppPaths{paths.workingDir, paths.workingDir, {}}).storePointsTotal(-3));
+    const auto workingBefore = snapshot(paths.workingDir);
 
-    const ToolRun run = runTool({u"points"_s, u"--program-dir"_s, paths.programDir}, paths.workingDir);
-    ASSERT_EQ(run.exitCode, 0) << qPrintable(run.err);
+    const ToolRun old = runTool({u"points"_s, u"--program-dir"_s, paths.programDir}, paths.workingDir);
+    ASSERT_EQ(old.exitCode, 0) << qPrintable(old.err);
     // A negative total leaves the title as the page was built.
-    EXPECT_TRUE(run.out.startsWith(u"当前积分： -3\n称号：至尊等级 写作帝王 Lv.MAX\n"_s + kAllDailyNotDone)) << qPrintable(run.out);
+    EXPECT_TRUE(old.out.startsWith(u"当前积分： -3\n称号：至尊等级 写作帝王 Lv.MAX\n"_s + kAllDailyNotDone)) << qPrintable(old.out);
     EXPECT_FALSE(QFile::exists(paths.programFile(Settings::kFileName)));
+    EXPECT_EQ(snapshot(paths.workingDir), workingBefore);
+
+    // Once the program folder has its own total, that is the one, wherever the tool runs.
+    ASSERT_TRUE(PointsLedger(paths).storePointsTotal(150));
+    for (const QString &cwd : {paths.workingDir, QDir::tempPath()}) {
+        const ToolRun run = runTool({u"points"_s, u"--program-dir"_s, paths.programDir}, cwd);
+        ASSERT_EQ(run.exitCode, 0) << qPrintable(run.err);
+        EXPECT_TRUE(run.out.startsWith(u"当前积分： 150\n"_s)) << qPrintable(run.out);
+    }
+    EXPECT_EQ(snapshot(paths.workingDir), workingBefore);
 }
 
 TEST(PointsTool, RejectsUnknownOptionsAndMissingFolders)

@@ -76,6 +76,7 @@ const std::array<Mark, 13> kCompletion{{
 
 const QDateTime kFriday = fixedDateTime(2026, 12, 11);
 const QDateTime kSaturday = fixedDateTime(2026, 12, 12);
+const QDateTime kSunday = fixedDateTime(2026, 12, 13);
 
 // Rows listed as task numbers, negative for "not done".
 QStringList rowsOf(std::initializer_list<int> tasks)
@@ -111,7 +112,8 @@ TEST_F(TaskBoardTest, FirstStartPaysTheStartAndAgreementTasksOnce)
 {
     for (const auto &[now, paid, labels] : {
              std::tuple{kFriday, 12, QStringList{u"当前积分： 2"_s, u"当前积分： 12"_s}},
-             std::tuple{kSaturday, 20, QStringList{u"当前积分： 10"_s, u"当前积分： 20"_s}},
+             std::tuple{kSaturday, 12, QStringList{u"当前积分： 2"_s, u"当前积分： 12"_s}},
+             std::tuple{kSunday, 20, QStringList{u"当前积分： 10"_s, u"当前积分： 20"_s}},
          }) {
         TestContext fresh(now);
         const Settings marks(fresh.context().paths);
@@ -215,21 +217,48 @@ TEST_F(TaskBoardTest, TheHourOfWritingHasAnAwardMarkOfItsOwn)
     EXPECT_EQ(total, 12);
 }
 
-TEST_F(TaskBoardTest, ANewbieTaskPaysOnceEverAndNoBonusOnSaturday)
+TEST_F(TaskBoardTest, ANewbieTaskPaysOnceEverAndNoBonusOnSunday)
 {
-    test_.clock().set(kSaturday);
+    test_.clock().set(kSunday);
     markDone(11);
     markDone(5);
     qint32 total = 0;
     board().refreshTaskBoard(total);
-    EXPECT_EQ(total, 5 + 5);  // task 11's ordinary 5, task 5's Saturday 5 (1 on other days)
+    EXPECT_EQ(total, 5 + 5);  // task 11's ordinary 5, task 5's Sunday 5 (1 on other days)
 
-    test_.clock().set(kSaturday.addDays(1));
+    test_.clock().set(kSunday.addDays(1));
     markDone(5);
-    const TaskBoardView sunday = board().refreshTaskBoard(total);
+    const TaskBoardView monday = board().refreshTaskBoard(total);
     EXPECT_EQ(total, 11);
-    EXPECT_EQ(sunday.pointsLabels, QStringList{u"当前积分： 11"_s});
-    EXPECT_TRUE(sunday.rows.contains(kDone[11]));
+    EXPECT_EQ(monday.pointsLabels, QStringList{u"当前积分： 11"_s});
+    EXPECT_TRUE(monday.rows.contains(kDone[11]));
+}
+
+// The task page promises five-fold daily points on Sundays: the same daily tasks pay five times as
+// much on Sunday, and their ordinary rewards on every other day of the week, Saturday included.
+TEST_F(TaskBoardTest, TheDailyRewardsAreFiveFoldOnSundayOnly)
+{
+    const struct {
+        const char *day;
+        QDateTime now;
+        qint32 paid;
+    } cases[] = {
+        {"Friday", kFriday, 2 + 3},
+        {"Saturday", kSaturday, 2 + 3},
+        {"Sunday", kSunday, 10 + 15},
+        {"Monday", kSunday.addDays(1), 2 + 3},
+    };
+    for (const auto &c : cases) {
+        TestContext fresh(c.now);
+        const Settings marks(fresh.context().paths);
+        // The day's start (2 points, 10 on the bonus day) and a recording (3, or 15).
+        ASSERT_TRUE(marks.write(SettingSection::software, SettingKey::lastStart, dayStamp(c.now.date())));
+        ASSERT_TRUE(marks.write(SettingSection::software, SettingKey::recorded, dayStamp(c.now.date())));
+        qint32 total = 100;
+        TaskBoard(fresh.context().paths, fresh.context().clock).refreshTaskBoard(total);
+        EXPECT_EQ(total, 100 + c.paid) << c.day;
+        EXPECT_EQ(PointsLedger(fresh.context().paths).loadPointsTotal(), 100 + c.paid) << c.day;
+    }
 }
 
 TEST_F(TaskBoardTest, AMarkFromYesterdayShowsNotDoneAndPaysNothing)
@@ -247,20 +276,20 @@ TEST_F(TaskBoardTest, AMarkFromYesterdayShowsNotDoneAndPaysNothing)
 
 TEST_F(TaskBoardTest, ElevenJanuaryAndFirstNovemberAreTheSameDay)
 {
-    test_.clock().set(fixedDateTime(2026, 1, 11));
+    test_.clock().set(fixedDateTime(2027, 1, 11));
     markDone(1);
     qint32 total = 0;
     board().refreshTaskBoard(total);
     ASSERT_EQ(total, 2);
 
-    test_.clock().set(fixedDateTime(2026, 11, 1));
+    test_.clock().set(fixedDateTime(2027, 11, 1));
     const TaskBoardView november = board().refreshTaskBoard(total);
     EXPECT_EQ(total, 2);
     EXPECT_EQ(november.rows.front(), kDone[1]);
     EXPECT_TRUE(november.pointsLabels.isEmpty());
 }
 
-TEST_F(TaskBoardTest, TheTotalLivesInTheWorkingDirectoryAndTheMarksInTheProgramDirectory)
+TEST_F(TaskBoardTest, TheTotalAndTheMarksLiveInTheProgramDirectory)
 {
     markDone(1);
     qint32 total = 0;
@@ -271,11 +300,9 @@ TEST_F(TaskBoardTest, TheTotalLivesInTheWorkingDirectoryAndTheMarksInTheProgramD
     const QByteArray software = GbkCodec::encode(SettingSection::software);
     const QByteArray award = GbkCodec::encode(u"最后一登录");
     const ProfileStore program(test_.context().paths.programFile(Settings::kFileName));
-    const ProfileStore working(test_.context().paths.workingFile(Settings::kFileName));
-    EXPECT_FALSE(working.read(running, stored).isEmpty());
-    EXPECT_TRUE(program.read(running, stored).isEmpty());
+    EXPECT_FALSE(program.read(running, stored).isEmpty());
     EXPECT_EQ(program.read(software, award), today());
-    EXPECT_TRUE(working.read(software, award).isEmpty());
+    EXPECT_FALSE(QFile::exists(test_.context().paths.workingFile(Settings::kFileName)));
     EXPECT_EQ(storedTotal(), 2);
 }
 
@@ -359,19 +386,17 @@ TEST(TaskBoardTitles, TheLastReachedRowGivesTheTitleAndItsColour)
     EXPECT_EQ(TaskBoard::titleFor(-1), std::nullopt);
 }
 
-TEST_F(TaskBoardTest, AFailedStoreIsReportedAndTheMarksStillKeepTheTaskPaidOnce)
+TEST_F(TaskBoardTest, AFailedStoreIsReportedAndTheStoredTotalStaysWhole)
 {
     markDone(1);
-    const QString workingIni = test_.context().paths.workingFile(Settings::kFileName);
+    const QString programIni = test_.context().paths.programFile(Settings::kFileName);
     ASSERT_TRUE(PointsLedger(test_.context().paths).storePointsTotal(40));
-    ASSERT_TRUE(QFile::setPermissions(workingIni, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(programIni, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
 
     qint32 total = 40;
     const TaskBoardView view = board().refreshTaskBoard(total);
     EXPECT_FALSE(view.allWritten);
     EXPECT_EQ(total, 42);
     EXPECT_EQ(storedTotal(), 40);
-    // The award mark is written all the same, so the running total is not paid again this run.
-    board().refreshTaskBoard(total);
-    EXPECT_EQ(total, 42);
+    ASSERT_TRUE(QFile::setPermissions(programIni, QFile::ReadOwner | QFile::WriteOwner));
 }

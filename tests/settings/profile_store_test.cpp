@@ -138,17 +138,17 @@ TEST_F(ProfileStoreTest, AWriteIntoAVanishedFolderFailsQuietly)
     EXPECT_EQ(nowhere.read("S", "k"), QByteArray());
 }
 
-TEST(Settings, TheRunningSectionLivesInTheWorkingDirectory)
+TEST(Settings, TheRunningSectionLivesWithTheOtherSettings)
 {
     TestContext ctx;
     Settings settings(ctx.context().paths);
     ASSERT_TRUE(settings.writeText(SettingSection::running, SettingKey::pointsStored, QStringLiteral("x")));
     ASSERT_TRUE(settings.writeFlag(SettingSection::software, SettingKey::autoBackup, true));
     ASSERT_TRUE(settings.writeNumber(SettingSection::software, SettingKey::height, -5));
-    EXPECT_TRUE(QFile::exists(ctx.context().paths.workingFile(QStringLiteral("setting.ini"))));
-    ProfileStore working(ctx.context().paths.workingFile(QStringLiteral("setting.ini")));
-    EXPECT_EQ(working.read(gbk("运行情况"), gbk("运行")), QByteArray("x"));
-    EXPECT_EQ(working.read(gbk("软件设置"), gbk("自动保存")), QByteArray());
+    EXPECT_FALSE(QFile::exists(ctx.context().paths.workingFile(QStringLiteral("setting.ini"))));
+    ProfileStore program(ctx.context().paths.programFile(QStringLiteral("setting.ini")));
+    EXPECT_EQ(program.read(gbk("运行情况"), gbk("运行")), QByteArray("x"));
+    EXPECT_EQ(program.read(gbk("软件设置"), gbk("自动保存")), gbk("真"));
     EXPECT_TRUE(settings.readFlag(SettingSection::software, SettingKey::autoBackup));
     EXPECT_EQ(settings.readNumber(SettingSection::software, SettingKey::height), -5);
     ASSERT_TRUE(settings.writeText(SettingSection::software, SettingKey::autoBackup, QStringLiteral("真的")));

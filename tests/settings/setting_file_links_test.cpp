@@ -60,17 +60,14 @@ bool changeOwner(const QString &path, bool ofTheLinkItself)
                             : ::chown(name.constData(), kSomeoneElse, kSomeoneElse)) == 0;
 }
 
-// One case's folders: setting.ini in the program or the working folder, the link's target in a
-// folder of its own.
+// One case's folders: setting.ini in the program folder, written in a section of the settings or
+// in the points total's, the link's target in a folder of its own.
 class LinkedIni {
 public:
-    explicit LinkedIni(bool inWorkingFolder) : inWorkingFolder_(inWorkingFolder) {}
+    explicit LinkedIni(bool pointsSection) : pointsSection_(pointsSection) {}
 
-    QString section() const { return inWorkingFolder_ ? SettingSection::running : SettingSection::software; }
-    QString iniPath() const
-    {
-        return inWorkingFolder_ ? paths_.workingFile(Settings::kFileName) : paths_.programFile(Settings::kFileName);
-    }
+    QString section() const { return pointsSection_ ? SettingSection::running : SettingSection::software; }
+    QString iniPath() const { return paths_.programFile(Settings::kFileName); }
     QString target() const { return elsewhere_.filePath(QStringLiteral("target.ini")); }
     const Settings &settings() const { return settings_; }
 
@@ -105,7 +102,7 @@ private:
             && ::chmod(QFile::encodeName(target()).constData(), 0644) == 0;
     }
 
-    bool inWorkingFolder_;
+    bool pointsSection_;
     TestContext ctx_;
     AppPaths paths_ = ctx_.context().paths;
     QTemporaryDir elsewhere_;
@@ -148,9 +145,9 @@ TEST_P(SettingFileLinks, AreWrittenThroughOnlyWhenTheyAndTheirTargetAreTheUsersA
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ProgramAndWorkingFolder, SettingFileLinks, ::testing::Bool(),
+INSTANTIATE_TEST_SUITE_P(SettingsAndPointsSections, SettingFileLinks, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool> &info) {
-                             return info.param ? std::string("WorkingFolder") : std::string("ProgramFolder");
+                             return info.param ? std::string("PointsSection") : std::string("SettingsSection");
                          });
 
 TEST(SettingFileAttributes, MarkAPlainFileReadOnlyAndWritableAgain)

@@ -14,6 +14,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -119,8 +122,13 @@ TEST_F(TransferControllerTest, OutsideWritingTheTextArrivesUnderAReceivedTitleAn
     receiver.editor.text = QStringLiteral("欢迎");
     int began = 0;
     QObject::connect(&receiver.controller, &TransferController::receivedOutsideWriting, [&began] { ++began; });
+    // The text arrives under the received title: the session has it before the editor's text
+    // changes, so the backup due for that change is named after it.
+    QString sessionTitleAtArrival = QStringLiteral("<no change>");
+    receiver.editor.onTextChanged = [&] { sessionTitleAtArrival = receiver.session.title(); };
     receiver.controller.receiveFromExchangeFile();
     EXPECT_EQ(receiver.editor.titleText, QStringLiteral("P穿越文档  产生于：2015年10月7日9时5分3秒    by：Penmoor"));
+    EXPECT_EQ(sessionTitleAtArrival, receiver.editor.titleText);
     // The text ends at the zero byte, with the editor's line break.
     EXPECT_EQ(receiver.editor.text, QStringLiteral("abc\n中"));
     EXPECT_EQ(receiver.view.hintText, TransferController::kReceived);
@@ -171,15 +179,64 @@ TEST_F(TransferControllerTest, TheClipboardGetsTheEditorsTextWhileWriting)
     EXPECT_EQ(sender.view.hintText, QStringLiteral("intro"));
 }
 
-TEST_F(TransferControllerTest, ClosingAWindowWithdrawsTheWaitingTextAndTheSenderCompletes)
+TEST_F(TransferControllerTest, ClosingWithdrawsOnlyTheTextThisWindowSentAndNobodyTook)
 {
     sender.session.setMode(SessionMode::Writing);
     sender.editor.text = QStringLiteral("撤回");
     sender.controller.sendToExchangeFile();
+    const QByteArray sent = readFile(exchangePath);
+    // A window that did not send it leaves it for its receiver, and the sender goes on waiting.
     receiver.controller.discardExchangeFile();
-    EXPECT_FALSE(QFile::exists(exchangePath));
+    EXPECT_EQ(readFile(exchangePath), sent);
     sender.controller.pollExchangeFile();
-    EXPECT_EQ(sender.view.hintText, TransferController::kCompleted);
+    EXPECT_EQ(sender.view.hintText, TransferController::kConnected);
+    // The sender's own window withdraws it.
+    sender.controller.discardExchangeFile();
+    EXPECT_FALSE(QFile::exists(exchangePath));
+}
+
+// What stands in the exchange file when the sender's window closes decides whether it goes: only
+// the file the window wrote, still as it wrote it.
+TEST_F(TransferControllerTest, ATextThatReplacedTheSentOneWaitsOnWhenTheSenderCloses)
+{
+    const auto writeInPlace = [this](const QByteArray &bytes) {
+        // Another program's way of sending: truncating the file and writing into it.
+        QFile file(exchangePath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    };
+    const struct {
+        const char *name;
+        std::function<void()> afterSending;
+        std::optional<QByteArray> left;  // the exchange file after the close; nothing: removed
+    } cases[] = {
+        {"untaken", [] {}, std::nullopt},
+        {"replaced by another program",
+         [this] { ASSERT_TRUE(ExchangeFile(exchangePath).write(QByteArray("other")).ok()); }, QByteArray("other")},
+        {"taken, then another program's text sent",
+         [this] {
+             receiver.controller.receiveFromExchangeFile();
+             ASSERT_TRUE(ExchangeFile(exchangePath).write(QByteArray("next")).ok());
+         },
+         QByteArray("next")},
+        {"rewritten in place by another program", [&] { writeInPlace(QByteArray("theirs")); }, QByteArray("theirs")},
+        {"taken, nothing waiting", [this] { receiver.controller.receiveFromExchangeFile(); }, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        QFile::remove(exchangePath);
+        Side closing(ctx, exchangePath);
+        closing.session.setMode(SessionMode::Writing);
+        closing.editor.text = QStringLiteral("mine");
+        closing.controller.sendToExchangeFile();
+        ASSERT_EQ(readFile(exchangePath), QByteArray("mine")) << c.name;
+        c.afterSending();
+        closing.controller.discardExchangeFile();
+        if (c.left) {
+            EXPECT_EQ(readFile(exchangePath), *c.left) << c.name;
+        } else {
+            EXPECT_FALSE(QFile::exists(exchangePath)) << c.name;
+        }
+    }
 }
 
 TEST_F(TransferControllerTest, AFailedSendIsReportedNotAnnounced)

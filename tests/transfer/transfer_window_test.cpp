@@ -107,12 +107,87 @@ TEST_F(TransferWindowsTest, SendingStartsThePollAndClosingWithdrawsTheText)
     EXPECT_FALSE(QFile::exists(exchangePath));
 }
 
-TEST_F(TransferWindowsTest, TheEndOfTheProgramWithdrawsAWaitingText)
+// The end of the program, or the writer closing a window that opened by itself: a text that
+// another program left waits on for its receiver, the one this window sent is withdrawn.
+TEST_F(TransferWindowsTest, ClosingLeavesAnotherProgramsTextAndWithdrawsItsOwn)
 {
-    ASSERT_TRUE(ExchangeFile(exchangePath).write(QByteArray("waiting")).ok());
-    {
-        TransferWindows other(Settings(ctx.context().paths), ctx.clock(), session, editor, exchangePath);
-        other.openTransferWindow();
+    enum class Ending { WriterCloses, ProgramEnds };
+    const struct {
+        const char *name;
+        bool sendsOwnText;
+        Ending ending;
+        QByteArray left;  // empty: nothing left waiting
+    } cases[] = {
+        {"another program's text, window closed", false, Ending::WriterCloses, "waiting"},
+        {"another program's text, program ends", false, Ending::ProgramEnds, "waiting"},
+        {"own text, window closed", true, Ending::WriterCloses, {}},
+        {"own text, program ends", true, Ending::ProgramEnds, {}},
+    };
+    session.setMode(SessionMode::Writing);
+    editor.text = QStringLiteral("own");
+    for (const auto &c : cases) {
+        QFile::remove(exchangePath);
+        ASSERT_TRUE(ExchangeFile(exchangePath).write(QByteArray("waiting")).ok());
+        {
+            TransferWindows other(Settings(ctx.context().paths), ctx.clock(), session, editor, exchangePath);
+            TransferWindow *window = other.openUnlessOpen();
+            ASSERT_NE(window, nullptr) << c.name;
+            if (c.sendsOwnText)
+                click(window, u"跨软件发送");
+            if (c.ending == Ending::WriterCloses) {
+                window->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                EXPECT_EQ(other.window(), nullptr) << c.name;
+            }
+        }
+        QFile file(exchangePath);
+        if (c.left.isEmpty()) {
+            EXPECT_FALSE(file.exists()) << c.name;
+        } else {
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
+            EXPECT_EQ(file.readAll(), c.left) << c.name;
+        }
     }
-    EXPECT_FALSE(QFile::exists(exchangePath));
+}
+
+// A waiting text opens the window while the writer types: it comes up beside the editor without
+// the keyboard, and no key the writer meant for the editor presses any of its buttons.
+TEST_F(TransferWindowsTest, TheWindowAWaitingTextOpensTakesNoKeys)
+{
+    session.setMode(SessionMode::Writing);
+    editor.text = QStringLiteral("整部手稿");
+    ASSERT_TRUE(ExchangeFile(exchangePath).write(QByteArray("other program")).ok());
+
+    TransferWindow *window = windows.openUnlessOpen();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->testAttribute(Qt::WA_ShowWithoutActivating));
+    for (const char16_t *caption : {u"跨软件发送", u"穿越到剪贴板", u"跨软件接收"}) {
+        auto *button = control<QPushButton>(window, caption);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << QString::fromUtf16(caption).toStdString();
+        EXPECT_FALSE(button->autoDefault()) << QString::fromUtf16(caption).toStdString();
+        EXPECT_FALSE(button->isDefault()) << QString::fromUtf16(caption).toStdString();
+    }
+    // Even when the keys land on the window itself, nothing is sent, taken or copied.
+    QGuiApplication::clipboard()->setText(QStringLiteral("clipboard before"));
+    QApplication::setActiveWindow(window);
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab, Qt::Key_Space}) {
+        QWidget *focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : window, key);
+    }
+    for (QPushButton *button : window->findChildren<QPushButton *>())
+        EXPECT_FALSE(button->hasFocus()) << button->objectName().toStdString();
+    QFile waiting(exchangePath);
+    ASSERT_TRUE(waiting.open(QIODevice::ReadOnly));
+    EXPECT_EQ(waiting.readAll(), QByteArray("other program"));
+    EXPECT_EQ(window->hint(), TransferWindow::introduction());
+    EXPECT_EQ(window->pollPeriod(), 0);
+    EXPECT_EQ(editor.text, QStringLiteral("整部手稿"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"clipboard before");
+
+    // The timer's next ticks leave it as it is; the writer's own request brings it forward.
+    EXPECT_EQ(windows.openUnlessOpen(), window);
+    EXPECT_EQ(windows.openTransferWindow(), window);
+    EXPECT_FALSE(window->testAttribute(Qt::WA_ShowWithoutActivating));
 }
