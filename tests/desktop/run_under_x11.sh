@@ -25,12 +25,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Waits up to ten seconds for a command to succeed.
+# Waits for a command to succeed: up to a minute, since a machine busy building can take many
+# seconds to start a window manager.
 wait_for() {
-  local tries=0
+  local deadline=$((SECONDS + 60))
   until "$@" >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    if [ "$tries" -ge 200 ]; then
+    if [ "$SECONDS" -ge "$deadline" ]; then
       echo "timed out waiting for: $*" >&2
       return 1
     fi
@@ -46,7 +46,7 @@ done
 exec 3<> <(:)
 Xvfb -displayfd 3 -screen 0 1366x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-read -r -t 10 display <&3 || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+read -r -t 60 display <&3 || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 exec 3<&-
 export DISPLAY=":$display"
 unset WAYLAND_DISPLAY
