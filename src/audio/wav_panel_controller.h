@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/wav_file_info.h"
+#include "core/sound_system.h"
 
 #include <QObject>
 #include <QString>
@@ -30,7 +31,7 @@ public:
 
     // Why a file does not play, for the writer.
     static QString notPlayableMessage(const QString &path, const WavFileInfo &info);
-    static QString playbackFailedMessage(const QString &path, const QString &reason);
+    static QString playbackFailedMessage(const QString &path, PlaybackFailure why);
 
 private:
     AppContext &context_;

@@ -16,9 +16,9 @@ bool WavPlayer::open(const QString &path)
     if (!playback_)
         return false;
     path_ = path;
-    playback_->failed = [this, path](const QString &reason) {
+    playback_->failed = [this, path](PlaybackFailure why) {
         if (failed)
-            failed(path, reason);
+            failed(path, why);
     };
     return true;
 }

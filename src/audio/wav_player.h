@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/sound_system.h"
+
 #include <QString>
 
 #include <functional>
 #include <memory>
 
-class SoundPlayback;
-class SoundSystem;
 
 // The player behind the WAV panel: at most one file open at a time, played from where it stands,
 // paused and resumed by one toggle, stopped back to its start, closed.
@@ -33,7 +33,7 @@ public:
     bool isPlaying() const;
 
     // Called when the media layer finds, after opening, that it cannot play the open file.
-    std::function<void(const QString &path, const QString &reason)> failed;
+    std::function<void(const QString &path, PlaybackFailure why)> failed;
 
 private:
     SoundSystem &sound_;

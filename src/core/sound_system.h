@@ -17,6 +17,14 @@ public:
     virtual QByteArray stop() = 0;
 };
 
+// Why the media layer cannot play a file, in the terms the writer is told.
+enum class PlaybackFailure {
+    Unreadable,     // the file cannot be read, or its sound is damaged
+    UnknownFormat,  // the media layer has no decoder for its sound
+    NoAccess,       // the file may not be read
+    Other,
+};
+
 // One sound file opened for playback on the default output. Positions are milliseconds.
 class SoundPlayback {
 public:
@@ -30,8 +38,9 @@ public:
     virtual qint64 position() const = 0;
     virtual bool isPlaying() const = 0;
 
-    // Called when the media layer finds that it cannot play the file, with its reason.
-    std::function<void(const QString &reason)> failed;
+    // Called when the media layer finds that it cannot play the file. Its own words (English,
+    // and about its internals) stay out of the window.
+    std::function<void(PlaybackFailure why)> failed;
 };
 
 // The sound devices: capture from the default input, playback on the default output and the

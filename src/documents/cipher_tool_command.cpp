@@ -158,6 +158,8 @@ TransformResult unseal(const QByteArray &input, QString &password)
         return QStringLiteral("the file was sealed by a later version of the format");
     case UnsealError::BadLimits:
         return QStringLiteral("the file is damaged (impossible key derivation limits)");
+    case UnsealError::Malformed:
+        return QStringLiteral("not a sealed document (no format version after the magic)");
     case UnsealError::KeyNotDerived:
         return QStringLiteral("not enough memory to derive the key from the password");
     case UnsealError::WrongKeyOrDamaged:

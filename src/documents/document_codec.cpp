@@ -206,6 +206,17 @@ DecodedDocument DocumentCodec::decodePlain(QByteArray fileBytes)
     return decodeText(std::move(fileBytes), format, text.size() < fileSize);
 }
 
+DecodedDocument DocumentCodec::decodeGbk(QByteArray bytes)
+{
+    const qsizetype size = bytes.size();
+    bytes.truncate(GbkCodec::untilZero(QByteArrayView(bytes)).size());
+    DocumentFormat format;
+    if (holdsLfOnlyLineBreaks(bytes))
+        format.lineBreak = DocumentFormat::LineBreak::Lf;
+    const bool truncated = bytes.size() < size;
+    return decodeText(std::move(bytes), format, truncated);
+}
+
 DecodedDocument DocumentCodec::decodeEncrypted(const QByteArray &fileBytes, const QByteArray &documentKey)
 {
     QByteArray plain = decryptText(fileBytes, documentKey);

@@ -40,6 +40,11 @@ public:
     // sign: a lone 0x80 byte is U+20AC, and U+20AC is written back as 0x80.
     static DecodedDocument decodePlain(QByteArray fileBytes);
 
+    // Bytes that are code page 936 by agreement, whatever else they could be read as (the
+    // exchange file between programs): never taken as UTF-8. Line breaks and a zero byte as in
+    // decodePlain.
+    static DecodedDocument decodeGbk(QByteArray bytes);
+
     // An encrypted file: all its bytes deciphered under documentKey, then up to the first zero
     // byte, read as code page 936 with CR LF line breaks.
     static DecodedDocument decodeEncrypted(const QByteArray &fileBytes, const QByteArray &documentKey);

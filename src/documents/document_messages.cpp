@@ -95,6 +95,7 @@ QString DocumentMessages::sealedOpenFailure(const QString &path, UnsealError err
         break;
     case UnsealError::Truncated:
     case UnsealError::BadLimits:
+    case UnsealError::Malformed:
         reason = QStringLiteral("文件已损坏");
         break;
     case UnsealError::UnknownVersion:

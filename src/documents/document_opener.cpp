@@ -63,18 +63,19 @@ void DocumentOpener::open(const QString &path, OpenSource source)
     const QString extension = fileExtensionOf(path);
     const bool namedDocument = isSealedDocumentPath(path) || extension == kTextExtension
         || extension == kEncryptedExtension || (source == OpenSource::CommandLine && extension != kSoundExtension);
-    // Any other name is a sealed document only when its first bytes say so.
-    if (!namedDocument && !startsSealed(regularFileStart(path, kSealedMagicSize))) {
+    // Any other name is a sealed document only when its header says so.
+    if (!namedDocument && !holdsSealedHeader(regularFileStart(path, kSealedHeaderSize + kSealedTagSize))) {
         openOther(path, source);
         return;
     }
     if (refuseWhileWriting())
         return;
-    // Read before anything changes; the bytes read tell a sealed document, whatever its name.
+    // Read before anything changes; the bytes read tell a sealed document, whatever its name. A
+    // text that merely begins with the magic, with no header after it, is a text.
     DocumentBytesResult file = readDocumentBytes(path);
     if (refuseUnreadable(path, file.failure))
         return;
-    if (!namedDocument || isSealedDocumentPath(path) || startsSealed(file.bytes))
+    if (!namedDocument || isSealedDocumentPath(path) || holdsSealedHeader(file.bytes))
         openSealed(path, file.bytes, source);
     else if (extension == kEncryptedExtension)
         openEncrypted(path, file.bytes, source);
@@ -114,8 +115,9 @@ void DocumentOpener::openSealed(const QString &path, const QByteArray &bytes, Op
     // A header that no password can help is said before the password is asked.
     const auto header = readSealedHeader(bytes);
     if (const auto *error = std::get_if<SealedHeaderError>(&header)) {
-        const UnsealError reason =
-            *error == SealedHeaderError::UnknownVersion ? UnsealError::UnknownVersion : UnsealError::Truncated;
+        const UnsealError reason = *error == SealedHeaderError::UnknownVersion ? UnsealError::UnknownVersion
+            : *error == SealedHeaderError::Malformed                            ? UnsealError::Malformed
+                                                                                : UnsealError::Truncated;
         context_.prompter.inform(kCaption, DocumentMessages::sealedOpenFailure(path, reason));
         return;
     }

@@ -56,8 +56,16 @@ UnsealError unsealErrorOf(SealedHeaderError error)
     case SealedHeaderError::Truncated: return UnsealError::Truncated;
     case SealedHeaderError::UnknownVersion: return UnsealError::UnknownVersion;
     case SealedHeaderError::BadLimits: return UnsealError::BadLimits;
+    case SealedHeaderError::Malformed: return UnsealError::Malformed;
     }
     return UnsealError::NotSealed;
+}
+
+// A later version's number is a small binary byte. The control bytes a text holds (tab, line
+// breaks, form feed) never are, nor is anything printable: "PMSEAL:" and "PMSEAL\r\n" begin texts.
+bool isLaterVersion(quint8 version)
+{
+    return version > kSealedVersion && version < 0x20 && (version < '\t' || version > '\r');
 }
 
 }  // namespace
@@ -83,10 +91,17 @@ std::variant<SealedHeader, SealedHeaderError> readSealedHeader(QByteArrayView fi
 {
     if (!startsSealed(fileBytes))
         return SealedHeaderError::NotSealed;
-    // The version is read first: a later version may lay out the rest differently.
-    if (fileBytes.size() > kVersionOffset && quint8(fileBytes[kVersionOffset]) != kSealedVersion)
-        return SealedHeaderError::UnknownVersion;
-    if (fileBytes.size() < kSealedHeaderSize + kSealedTagSize)
+    // The version is read first: a later version may lay out the rest differently. A sealed file
+    // of any version is at least as long as an empty one of this version.
+    const bool whole = fileBytes.size() >= kSealedHeaderSize + kSealedTagSize;
+    if (fileBytes.size() > kVersionOffset) {
+        const quint8 version = quint8(fileBytes[kVersionOffset]);
+        if (isLaterVersion(version))
+            return whole ? SealedHeaderError::UnknownVersion : SealedHeaderError::Truncated;
+        if (version != kSealedVersion)
+            return SealedHeaderError::Malformed;
+    }
+    if (!whole)
         return SealedHeaderError::Truncated;
     const char *data = fileBytes.data();
     SealedHeader header;
@@ -96,6 +111,13 @@ std::variant<SealedHeader, SealedHeaderError> readSealedHeader(QByteArrayView fi
         return SealedHeaderError::BadLimits;
     header.salt = QByteArray(data + kSaltOffset, kSealedSaltSize);
     return header;
+}
+
+bool holdsSealedHeader(QByteArrayView fileBytes)
+{
+    const auto header = readSealedHeader(fileBytes);
+    return std::holds_alternative<SealedHeader>(header)
+        || std::get<SealedHeaderError>(header) == SealedHeaderError::UnknownVersion;
 }
 
 std::shared_ptr<const SealingKey> SealingKey::derive(QByteArrayView password, const QByteArray &salt,

@@ -61,13 +61,18 @@ struct SealedHeader {
 enum class SealedHeaderError {
     NotSealed,       // the file does not start with the magic
     Truncated,       // shorter than a header and a tag
-    UnknownVersion,  // written by a later version of the format
+    UnknownVersion,  // a whole header of a later version of the format
     BadLimits,       // limits outside SealLimits::acceptable
+    Malformed,       // the magic, then no version number at all: a text that begins with the word
 };
 
-// Whether the bytes start with the magic (the file may still be damaged beyond it).
+// Whether the bytes start with the magic (the file may still be damaged beyond it, or be a text
+// that begins with the same six letters).
 bool startsSealed(QByteArrayView bytes);
 std::variant<SealedHeader, SealedHeaderError> readSealedHeader(QByteArrayView fileBytes);
+// Whether the bytes are a sealed file as far as its header can tell: one this version reads, or a
+// whole one of a later version. The first kSealedHeaderSize + kSealedTagSize bytes decide.
+bool holdsSealedHeader(QByteArrayView fileBytes);
 
 // A key derived from a password for one salt and limits. The key bytes are wiped when the last
 // holder lets it go; holders share it read-only (the backup writer uses it on its own thread).
@@ -114,6 +119,7 @@ enum class UnsealError {
     Truncated,
     UnknownVersion,
     BadLimits,
+    Malformed,
     WrongKeyOrDamaged,  // the authentication failed: a wrong password, or a changed byte
     KeyNotDerived,      // the key derivation could not run (not enough memory)
 };

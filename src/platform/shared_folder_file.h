@@ -4,6 +4,7 @@
 #include <QFileDevice>
 #include <QString>
 
+#include <optional>
 #include <utility>
 
 // Why a file in a shared folder was not read, written or removed.
@@ -13,7 +14,9 @@ enum class SharedFileProblem {
     Link,            // a symbolic link stands at the path: never followed
     ForeignOwner,    // another user's file: never read, written or removed
     NotRegularFile,  // a folder, a FIFO, a device
+    ManyLinks,       // the file has another name too (a hard link to a private file): never read
     TooLarge,        // more than the reader takes
+    Changing,        // it changed while it was looked at: someone is still writing it
     Failed,          // the system refused; reason says why
 };
 
@@ -23,6 +26,16 @@ struct SharedFileIdentity {
     quint64 inode = 0;
 
     friend bool operator==(const SharedFileIdentity &, const SharedFileIdentity &) = default;
+};
+
+// What a file looks like from outside: while another program writes into it, its size or its
+// modification time moves.
+struct SharedFileStamp {
+    SharedFileIdentity identity;
+    qint64 size = 0;
+    qint64 modifiedNanoseconds = 0;
+
+    friend bool operator==(const SharedFileStamp &, const SharedFileStamp &) = default;
 };
 
 struct SharedFileReadResult {
@@ -67,13 +80,17 @@ public:
 
     // Anything stands at the path, a link or a stranger's file included.
     bool occupied() const;
-    // A regular file of this user's stands at the path, not a link.
+    // A regular file of this user's with no other name stands at the path, not a link: one that
+    // read would take.
     bool ownFileWaiting() const;
+    // The stamp of the file that read would take; nothing when read would refuse it.
+    std::optional<SharedFileStamp> stamp() const;
 
     // Puts the bytes there whole, readable by everybody and writable by this user only. Refused
     // when a link, another user's file or something other than a file stands at the path.
     SharedFileWriteResult write(const QByteArray &bytes) const;
-    // The file's bytes, at most limit of them; refused as write refuses, and when larger.
+    // The file's bytes, at most limit of them; refused as write refuses, when larger, and when the
+    // file has more than one name (another name may be a private file's).
     SharedFileReadResult read(qint64 limit) const;
     // Removes the file that read gave, when it is still the one at the path; a file put there
     // after the read stays.

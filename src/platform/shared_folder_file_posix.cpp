@@ -34,6 +34,16 @@ SharedFileProblem judge(const struct stat &status)
     return SharedFileProblem::None;
 }
 
+// What read takes: besides judge's rule, a file with one name only. Another name of the same file
+// may lie in a private folder: a stranger who made it in the shared folder must not have it read.
+SharedFileProblem judgeForReading(const struct stat &status)
+{
+    const SharedFileProblem problem = judge(status);
+    if (problem == SharedFileProblem::None && status.st_nlink > 1)
+        return SharedFileProblem::ManyLinks;
+    return problem;
+}
+
 std::optional<struct stat> statWithoutFollowing(const QString &path)
 {
     struct stat status {};
@@ -62,7 +72,19 @@ bool SharedFolderFile::occupied() const
 bool SharedFolderFile::ownFileWaiting() const
 {
     const std::optional<struct stat> status = statWithoutFollowing(path_);
-    return status && judge(*status) == SharedFileProblem::None;
+    return status && judgeForReading(*status) == SharedFileProblem::None;
+}
+
+std::optional<SharedFileStamp> SharedFolderFile::stamp() const
+{
+    const std::optional<struct stat> status = statWithoutFollowing(path_);
+    if (!status || judgeForReading(*status) != SharedFileProblem::None)
+        return std::nullopt;
+    SharedFileStamp stamp;
+    stamp.identity = {quint64(status->st_dev), quint64(status->st_ino)};
+    stamp.size = qint64(status->st_size);
+    stamp.modifiedNanoseconds = qint64(status->st_mtim.tv_sec) * 1000000000 + qint64(status->st_mtim.tv_nsec);
+    return stamp;
 }
 
 SharedFileWriteResult SharedFolderFile::write(const QByteArray &bytes) const
@@ -118,7 +140,7 @@ SharedFileReadResult SharedFolderFile::read(qint64 limit) const
     if (::fstat(fd, &status) != 0) {
         result.problem = SharedFileProblem::Failed;
         result.reason = systemReason(errno);
-    } else if ((result.problem = judge(status)) == SharedFileProblem::None) {
+    } else if ((result.problem = judgeForReading(status)) == SharedFileProblem::None) {
         if (status.st_size > limit) {
             result.problem = SharedFileProblem::TooLarge;
         } else {

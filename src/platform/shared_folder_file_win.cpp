@@ -31,6 +31,17 @@ bool SharedFolderFile::ownFileWaiting() const
     return !info.isSymLink() && info.isFile();
 }
 
+std::optional<SharedFileStamp> SharedFolderFile::stamp() const
+{
+    const QFileInfo info(path_);
+    if (info.isSymLink() || !info.isFile())
+        return std::nullopt;
+    SharedFileStamp stamp;
+    stamp.size = info.size();
+    stamp.modifiedNanoseconds = info.lastModified().toMSecsSinceEpoch() * 1000000;
+    return stamp;
+}
+
 SharedFileWriteResult SharedFolderFile::write(const QByteArray &bytes) const
 {
     const QFileInfo info(path_);

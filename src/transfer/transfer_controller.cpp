@@ -1,12 +1,11 @@
 #include "transfer/transfer_controller.h"
 
 #include "core/clock.h"
-#include "core/gbk_codec.h"
-#include "documents/document_codec.h"
 #include "documents/document_file.h"
 #include "documents/writing_session.h"
 #include "documents/writing_view.h"
 #include "settings/setting_keys.h"
+#include "transfer/exchange_text.h"
 #include "transfer/received_title.h"
 #include "transfer/transfer_view.h"
 
@@ -15,7 +14,8 @@
 #include <utility>
 
 TransferController::TransferController(Settings settings, const Clock &clock, WritingSession &session,
-                                       WritingView &editor, TransferView &view, QString exchangePath, QObject *parent)
+                                       WritingView &editor, TransferView &view, QString exchangePath, Pause pause,
+                                       QObject *parent)
     : QObject(parent)
     , settings_(std::move(settings))
     , clock_(clock)
@@ -23,6 +23,7 @@ TransferController::TransferController(Settings settings, const Clock &clock, Wr
     , editor_(editor)
     , view_(view)
     , exchangeFile_(std::move(exchangePath))
+    , pause_(std::move(pause))
 {
 }
 
@@ -32,7 +33,7 @@ void TransferController::sendToExchangeFile()
         view_.showHint(kNotWriting);
         return;
     }
-    const QByteArray bytes = GbkCodec::encodeText(editor_.editorText(), GbkCodec::LineFeeds::AsCrLf);
+    const QByteArray bytes = ExchangeText::bytesOf(editor_.editorText());
     const ExchangeWriteResult written = exchangeFile_.write(bytes);
     if (!written.ok()) {
         // No connection is announced for a text nobody can receive; a text sent before still
@@ -56,17 +57,22 @@ void TransferController::sendToClipboard()
 
 void TransferController::receiveFromExchangeFile()
 {
-    const ExchangeReadResult read = exchangeFile_.read(kLargestDocumentFile);
+    // Two looks: the window waits half a second at most for a click.
+    const ExchangeReadResult read = exchangeFile_.readWhenStill(kLargestDocumentFile, pause_, 2);
     if (read.problem == ExchangeProblem::Missing) {
         view_.showHint(kNothingWaiting);
         return;
     }
     if (!read.ok()) {
-        view_.showHint(problemHint(read.problem, read.reason, QStringLiteral("接收失败")));
+        view_.showHint(problemHint(read.problem, read.reason, kReceiveFailed));
         return;
     }
-    // The document rule: the text ends at a zero byte, CR LF becomes the editor's line break.
-    const QString text = DocumentCodec::decodePlain(read.bytes).text;
+    const ExchangeText::Received received = ExchangeText::read(read.bytes);
+    if (!received.ok()) {
+        view_.showHint(zeroByteHint(received.zeroByteAt));
+        return;
+    }
+    const QString &text = received.text;
     const bool writing = session_.isWriting();
     if (writing) {
         editor_.insertBeforeSelection(text, true);
@@ -107,6 +113,11 @@ void TransferController::discardExchangeFile()
         exchangeFile_.remove(waiting.identity);
 }
 
+QString TransferController::zeroByteHint(qsizetype position)
+{
+    return kReceiveFailed + QStringLiteral("：交换文件第%1字节是零字节，它不是文本，没有接收").arg(position + 1);
+}
+
 QByteArray TransferController::digestOf(const QByteArray &bytes)
 {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
@@ -123,9 +134,14 @@ QString TransferController::problemHint(ExchangeProblem problem, const QString &
         return failedStep + QStringLiteral("：交换文件属于其他用户，为了安全没有使用它：") + path;
     case ExchangeProblem::NotRegularFile:
         return failedStep + QStringLiteral("：交换文件不是普通文件，没有使用它：") + path;
+    case ExchangeProblem::ManyLinks:
+        return failedStep + QStringLiteral("：交换文件还有别的名字（硬链接），可能是别处的私人文件，为了安全没有使用它：")
+            + path;
     case ExchangeProblem::TooLarge:
         return failedStep + QStringLiteral("：文本超过") + QString::number(kLargestDocumentFile / (1024 * 1024))
             + QStringLiteral("MB，编辑器无法载入");
+    case ExchangeProblem::Changing:
+        return failedStep + QStringLiteral("：发送方还在写入文本，请稍后再接收");
     case ExchangeProblem::Missing:
     case ExchangeProblem::Failed:
     case ExchangeProblem::None:

@@ -26,10 +26,11 @@ public:
     static inline const QString kCompleted = QStringLiteral("恭喜您，传输完成！");
     static inline const QString kNothingWaiting = QStringLiteral("未发现支持P穿越软件");
     static inline const QString kReceived = QStringLiteral("完成！");
+    static inline const QString kReceiveFailed = QStringLiteral("接收失败");
     static constexpr int kPollPeriod = 500;
 
     TransferController(Settings settings, const Clock &clock, WritingSession &session, WritingView &editor,
-                       TransferView &view, QString exchangePath, QObject *parent = nullptr);
+                       TransferView &view, QString exchangePath, Pause pause, QObject *parent = nullptr);
 
     // "跨软件发送": the editor's text, as the system's bytes with CR LF, waits for a receiver.
     void sendToExchangeFile();
@@ -38,6 +39,9 @@ public:
     // "跨软件接收": the waiting text goes in at the selection's start while writing; outside
     // writing mode it becomes the editor's text under a received-document title, which is the
     // session's before the text arrives, so that its backup is written under it from the first.
+    // The file is taken once it has stood still for kExchangeStillTime (the pause waits that
+    // long), read as code page 936 only; a file that moved meanwhile, or holds a zero byte, is
+    // refused with a hint and waits on.
     void receiveFromExchangeFile();
     // The poll timer: the sent text is gone, so the transfer is complete.
     void pollExchangeFile();
@@ -59,6 +63,8 @@ private:
     static QByteArray digestOf(const QByteArray &bytes);
 
     QString problemHint(ExchangeProblem problem, const QString &reason, const QString &failedStep) const;
+    // A file whose byte at position (from 0) is zero: no text, so it is left for its sender.
+    static QString zeroByteHint(qsizetype position);
 
     Settings settings_;
     const Clock &clock_;
@@ -66,5 +72,6 @@ private:
     WritingView &editor_;
     TransferView &view_;
     ExchangeFile exchangeFile_;
+    Pause pause_;
     std::optional<SentText> sent_;
 };

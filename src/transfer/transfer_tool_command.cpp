@@ -5,10 +5,15 @@
 #include "platform/output_file.h"
 #include "documents/document_file.h"
 #include "transfer/exchange_file.h"
+#include "transfer/exchange_text.h"
 
 #include <optional>
 
 namespace {
+
+// A file that another program writes in place is waited for this many looks, half a second
+// apart: four and a half seconds.
+constexpr int kMostLooks = 10;
 
 struct TransferArguments {
     QString exchangePath;
@@ -56,8 +61,12 @@ QString problemText(ExchangeProblem problem, const QString &reason, const QStrin
         return path + QStringLiteral(" belongs to another user; it is left alone");
     case ExchangeProblem::NotRegularFile:
         return path + QStringLiteral(" is not a regular file");
+    case ExchangeProblem::ManyLinks:
+        return path + QStringLiteral(" has another name too (a hard link); it is not read");
     case ExchangeProblem::TooLarge:
         return path + QStringLiteral(" holds more than %1 bytes, more than Penmoor's editor takes").arg(kLargestDocumentFile);
+    case ExchangeProblem::Changing:
+        return path + QStringLiteral(" is still being written; try again when the sender has finished");
     case ExchangeProblem::Failed:
     case ExchangeProblem::None:
         break;
@@ -78,7 +87,15 @@ int runSendCommand(const QStringList &args, QTextStream &, QTextStream &err)
         err << "penmoor-tool send: cannot read " << toolInputName(parsed->file) << ": " << input.reason() << '\n';
         return 1;
     }
-    const QByteArray text = GbkCodec::isUtf8Text(input.bytes) ? GbkCodec::fromUtf8Text(input.bytes) : input.bytes;
+    const qsizetype zero = input.bytes.indexOf('\0');
+    if (zero >= 0) {
+        err << "penmoor-tool send: " << toolInputName(parsed->file) << " holds a zero byte at byte " << zero + 1
+            << ", so it is no text; a receiver would refuse it\n";
+        return 1;
+    }
+    // Line breaks go out as the window writes them.
+    const QByteArray text = ExchangeText::withCrLf(
+        GbkCodec::isUtf8Text(input.bytes) ? GbkCodec::fromUtf8Text(input.bytes) : input.bytes);
     const ExchangeWriteResult written = ExchangeFile(parsed->exchangePath).write(text);
     if (!written.ok()) {
         err << "penmoor-tool send: cannot send: " << problemText(written.problem, written.reason, parsed->exchangePath)
@@ -94,18 +111,19 @@ int runReceiveCommand(const QStringList &args, QTextStream &, QTextStream &err)
     if (!parsed)
         return usage(kReceiveToolCommand, err);
     const ExchangeFile exchange(parsed->exchangePath);
-    const ExchangeReadResult read = exchange.read(kLargestDocumentFile);
+    const ExchangeReadResult read = exchange.readWhenStill(kLargestDocumentFile, &pauseThisThread, kMostLooks);
     if (!read.ok()) {
         err << "penmoor-tool receive: " << problemText(read.problem, read.reason, parsed->exchangePath) << '\n';
         return 1;
     }
-    const QByteArrayView text = GbkCodec::untilZero(QByteArrayView(read.bytes));
-    const bool utf8 = GbkCodec::isUtf8Text(text);
-    QByteArray output;
-    if (isStandardStream(parsed->file))
-        output = utf8 ? text.toByteArray() : GbkCodec::decode(text).toUtf8();
-    else
-        output = utf8 ? GbkCodec::fromUtf8Text(text) : text.toByteArray();
+    const qsizetype zero = read.bytes.indexOf('\0');
+    if (zero >= 0) {
+        err << "penmoor-tool receive: " << parsed->exchangePath << " holds a zero byte at byte " << zero + 1
+            << ", so it is no text; it is left waiting\n";
+        return 1;
+    }
+    // The exchange file is GBK whatever else its bytes could be read as.
+    const QByteArray output = isStandardStream(parsed->file) ? GbkCodec::decode(read.bytes).toUtf8() : read.bytes;
     const FileWriteResult written = writeToolOutput(parsed->file, output, QStringLiteral("-"));
     if (!written.ok) {
         // The text stays waiting: nothing is lost to a failed write.

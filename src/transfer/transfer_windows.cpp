@@ -27,7 +27,8 @@ TransferWindow *TransferWindows::createWindow()
 {
     auto *window = new TransferWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
-    auto *controller = new TransferController(settings_, clock_, session_, editor_, *window, exchangePath_, window);
+    auto *controller = new TransferController(settings_, clock_, session_, editor_, *window, exchangePath_,
+                                              &pauseThisThread, window);
     connect(window->sendButton, &QPushButton::clicked, controller, &TransferController::sendToExchangeFile);
     connect(window->clipboardButton, &QPushButton::clicked, controller, &TransferController::sendToClipboard);
     connect(window->receiveButton, &QPushButton::clicked, controller, &TransferController::receiveFromExchangeFile);

@@ -67,13 +67,15 @@ TEST(TransferInTheProgram, TwoProgramsHandATextOverAndTheSenderIsToldAndMarked)
     MainWindow &b = receiver.window();
     tick(ui(b).writingTimer);
     EXPECT_EQ(receiver.app->transferWindows().window(), nullptr);
-    // ... and opens it within a second of writing.
+    // ... and opens it within two seconds of writing.
     beginWriting(b, QStringLiteral("收件"));
     typeText(ui(b).editor, QStringLiteral("前后"));
     QTextCursor selection = ui(b).editor->textCursor();
     selection.setPosition(ui(b).editor->toPlainText().size() - 1);
     selection.setPosition(ui(b).editor->toPlainText().size(), QTextCursor::KeepAnchor);
     ui(b).editor->setTextCursor(selection);
+    // The text is waiting once it has stood still from one tick to the next.
+    tick(ui(b).writingTimer);
     tick(ui(b).writingTimer);
     TransferWindow *receiverWindow = receiver.app->transferWindows().window();
     ASSERT_NE(receiverWindow, nullptr);

@@ -113,9 +113,9 @@ TEST_F(Playback, AFailureTheMediaLayerFindsLaterIsToldAndNoOutputOnce)
     EXPECT_EQ(ctx.prompter().texts(), QStringList{WavPanelController::kNoOutput});
     ctx.prompter().clear();
     ASSERT_NE(ctx.fakeSound().playback, nullptr);
-    ctx.fakeSound().playback->failed(QStringLiteral("Could not determine type of stream."));
+    ctx.fakeSound().playback->failed(PlaybackFailure::UnknownFormat);
     ASSERT_EQ(ctx.prompter().records().size(), 1u);
-    EXPECT_TRUE(ctx.prompter().last().text.contains(QStringLiteral("Could not determine type of stream.")));
+    EXPECT_TRUE(ctx.prompter().last().text.contains(QStringLiteral("不支持这个文件的声音格式")));
 }
 
 TEST(StartCue, IsUnderHalfASecondOfStereoThatStartsAndEndsQuietly)

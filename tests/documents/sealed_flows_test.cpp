@@ -1,4 +1,5 @@
 #include "core/day_stamp.h"
+#include "core/gbk_codec.h"
 #include "documents/backup_copy.h"
 #include "documents/document_codec.h"
 #include "documents/document_key.h"
@@ -181,6 +182,7 @@ TEST(SealedFlows, ADamagedFileIsRefusedAndNothingIsShown)
         {"cut inside the header", sealedFile().left(40), {}, QStringLiteral("文件已损坏")},
         {"cut to nothing", QByteArray(), {}, QStringLiteral("文件已损坏")},
         {"a later version", later, {}, QStringLiteral("它是更新版本的Penmoor保存的，请升级后再打开")},
+        {"a text under the name", QByteArray("PMSEAL 是一个单词。").repeated(8), {}, QStringLiteral("文件已损坏")},
     };
     for (const auto &c : cases) {
         WritingRig run;
@@ -194,6 +196,51 @@ TEST(SealedFlows, ADamagedFileIsRefusedAndNothingIsShown)
         EXPECT_FALSE(run.writing()) << c.name;
         EXPECT_EQ(run.view.text, WritingMode::welcomeText()) << c.name;
         EXPECT_EQ(run.bytesOf(QStringLiteral("坏.pmseal")), c.bytes) << c.name;
+    }
+}
+
+// A .txt is a sealed document only when a sealed header follows the magic: a text that begins
+// with the same six letters opens as the text it is, with the warning any odd text gets.
+TEST(SealedFlows, ATextThatBeginsWithTheMagicOpensAsATextAndOnlyALaterVersionIsCalledNewer)
+{
+    const QString newer = QStringLiteral("它是更新版本的Penmoor保存的，请升级后再打开");
+    QByteArray later = sealedFile();
+    later[6] = 2;
+    const QByteArray zeroInside = GbkCodec::encode(u"PMSEAL\r\n前半") + QByteArray(1, '\0') + "rest";
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        std::vector<Reply> passwords;
+        std::optional<QString> text;  // the editor's text once open; nothing: not opened
+        QString message;              // the one message shown, empty for none; a prefix for a warning
+    } cases[] = {
+        {"a text", GbkCodec::encode(u"PMSEAL 是一个单词。\r\n第二行"), {}, QStringLiteral("PMSEAL 是一个单词。\n第二行"), {}},
+        {"a text with a zero byte", zeroInside, {}, QStringLiteral("PMSEAL\n前半"), QStringLiteral("文件“")},
+        {"a sealed file cut inside its header", sealedFile().left(40), {}, QStringLiteral("PMSEAL\x01\x02"),
+         QStringLiteral("文件“")},
+        {"a later version's whole header", later, {}, std::nullopt, newer},
+        {"a sealed file", sealedFile(), {kRight}, kText, {}},
+    };
+    for (const auto &c : cases) {
+        WritingRig run;
+        const QString path = run.put(QStringLiteral("稿.txt"), c.bytes);
+        run.openByMenu(QStringLiteral("稿.txt"), c.passwords);
+        EXPECT_TRUE(run.prompter().scriptDone()) << c.name;
+        EXPECT_EQ(run.recordsOf(Kind::Password).size(), c.passwords.size()) << c.name;
+        EXPECT_EQ(run.writing(), c.text.has_value()) << c.name;
+        EXPECT_EQ(run.view.text, c.text.value_or(WritingMode::welcomeText())) << c.name;
+        const QStringList messages = run.prompter().texts();
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(messages.isEmpty()) << c.name << " " << messages.join(u'|').toStdString();
+        } else if (c.text) {
+            ASSERT_EQ(messages.size(), 1) << c.name;
+            EXPECT_TRUE(messages.at(0).startsWith(c.message + QDir::toNativeSeparators(path))) << messages.at(0).toStdString();
+            EXPECT_FALSE(messages.at(0).contains(newer)) << c.name;
+        } else {
+            EXPECT_EQ(messages, QStringList{QStringLiteral("无法打开文件“%1”：\r\n%2").arg(QDir::toNativeSeparators(path), c.message)})
+                << c.name;
+        }
+        EXPECT_EQ(run.bytesOf(QStringLiteral("稿.txt")), c.bytes) << c.name;
     }
 }
 

@@ -179,6 +179,47 @@ TEST(SealedFormatHeader, TheMagicIsKnownByItsFirstBytesAlone)
     EXPECT_FALSE(startsSealed(""));
 }
 
+TEST_F(SealedFormat, ATextThatBeginsWithTheMagicHasNoHeaderButALaterVersionsWholeHeaderHas)
+{
+    const auto withVersion = [](char version, qsizetype size) {
+        QByteArray file("PMSEAL", 6);
+        file.append(version);
+        file.resize(size, '\x7F');
+        return file;
+    };
+    const qsizetype whole = kSealedHeaderSize + kSealedTagSize;
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        SealedHeaderError error;
+        bool holdsHeader;
+    } cases[] = {
+        {"a text after a blank", QByteArray("PMSEAL 是一个单词。").repeated(8), SealedHeaderError::Malformed, false},
+        {"a text after a line break", QByteArray("PMSEAL\r\n第二行").repeated(8), SealedHeaderError::Malformed, false},
+        {"a tab", withVersion('\t', whole), SealedHeaderError::Malformed, false},
+        {"a Chinese character's lead byte", withVersion('\xD6', whole), SealedHeaderError::Malformed, false},
+        {"version 0", withVersion('\0', whole), SealedHeaderError::Malformed, false},
+        {"the magic alone", QByteArray("PMSEAL"), SealedHeaderError::Truncated, false},
+        {"version 1, cut short", withVersion('\x01', whole - 1), SealedHeaderError::Truncated, false},
+        {"version 2, whole", withVersion('\x02', whole), SealedHeaderError::UnknownVersion, true},
+        {"version 31, whole", withVersion('\x1F', whole), SealedHeaderError::UnknownVersion, true},
+        {"version 2, cut short", withVersion('\x02', whole - 1), SealedHeaderError::Truncated, false},
+        {"version 1 with impossible limits", withVersion('\x01', whole), SealedHeaderError::BadLimits, false},
+        {"no magic", QByteArray("PMSEAX\x01").leftJustified(whole, '\0'), SealedHeaderError::NotSealed, false},
+    };
+    for (const auto &c : cases) {
+        const auto header = readSealedHeader(c.bytes);
+        ASSERT_TRUE(std::holds_alternative<SealedHeaderError>(header)) << c.name;
+        EXPECT_EQ(std::get<SealedHeaderError>(header), c.error) << c.name;
+        EXPECT_EQ(holdsSealedHeader(c.bytes), c.holdsHeader) << c.name;
+    }
+    EXPECT_TRUE(holdsSealedHeader(file));
+    // What a text with the magic says when it is unsealed anyway: no sealed document at all.
+    const auto opened = unsealBytesWithPassword(QByteArray("PMSEAL 是一个单词。").repeated(8), kPassword);
+    ASSERT_TRUE(refused(opened));
+    EXPECT_EQ(errorOf(opened), UnsealError::Malformed);
+}
+
 TEST(SealedFormatWipe, WipingLeavesNothingOfTheBytes)
 {
     QByteArray secret("口令口令");

@@ -14,12 +14,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -40,7 +42,11 @@ public:
 struct Side {
     Side(TestContext &ctx, const QString &exchangePath)
         : settings(ctx.context().paths)
-        , controller(settings, ctx.clock(), session, editor, view, exchangePath)
+        , controller(settings, ctx.clock(), session, editor, view, exchangePath, [this](std::chrono::milliseconds time) {
+            pauses.push_back(time);
+            if (duringPause)
+                duringPause();
+        })
     {
     }
     bool newcomerMarked() const { return settings.readFlag(SettingSection::software, SettingKey::transferDone); }
@@ -49,6 +55,8 @@ struct Side {
     WritingSession session;
     FakeWritingView editor;
     FakeTransferView view;
+    std::vector<std::chrono::milliseconds> pauses;  // every wait for the waiting file to stand still
+    std::function<void()> duringPause;              // what another program does meanwhile
     TransferController controller;
 };
 
@@ -118,7 +126,7 @@ TEST_F(TransferControllerTest, TheReceivedTextGoesInAtTheSelectionsStart)
 TEST_F(TransferControllerTest, OutsideWritingTheTextArrivesUnderAReceivedTitleAndWritingBegins)
 {
     ctx.clock().set(fixedDateTime(2015, 10, 7, 9, 5, 3));
-    ASSERT_TRUE(ExchangeFile(exchangePath).write(QByteArray("abc\r\n\xD6\xD0\0after", 12)).ok());
+    ASSERT_TRUE(ExchangeFile(exchangePath).write(QByteArray("abc\r\n\xD6\xD0")).ok());
     receiver.editor.text = QStringLiteral("欢迎");
     int began = 0;
     QObject::connect(&receiver.controller, &TransferController::receivedOutsideWriting, [&began] { ++began; });
@@ -129,7 +137,7 @@ TEST_F(TransferControllerTest, OutsideWritingTheTextArrivesUnderAReceivedTitleAn
     receiver.controller.receiveFromExchangeFile();
     EXPECT_EQ(receiver.editor.titleText, QStringLiteral("P穿越文档  产生于：2015年10月7日9时5分3秒    by：Penmoor"));
     EXPECT_EQ(sessionTitleAtArrival, receiver.editor.titleText);
-    // The text ends at the zero byte, with the editor's line break.
+    // With the editor's line break.
     EXPECT_EQ(receiver.editor.text, QStringLiteral("abc\n中"));
     EXPECT_EQ(receiver.view.hintText, TransferController::kReceived);
     EXPECT_EQ(began, 1);
@@ -315,6 +323,8 @@ TEST(WaitingTextWatch, WantsTheWindowOnlyWhileWritingAndWhenATextWaits)
         }
         session.setMode(c.mode);
         wanted = 0;
+        // The text waits once it has stood still from one tick to the next.
+        watch.tick();
         watch.tick();
         EXPECT_EQ(wanted, c.windowWanted ? 1 : 0) << int(c.mode) << c.textWaits;
     }
@@ -323,6 +333,7 @@ TEST(WaitingTextWatch, WantsTheWindowOnlyWhileWritingAndWhenATextWaits)
     ASSERT_TRUE(QFile::link(ctx.programFile(QStringLiteral("elsewhere.txt")), exchangePath));
     session.setMode(SessionMode::Writing);
     wanted = 0;
+    watch.tick();
     watch.tick();
     EXPECT_EQ(wanted, 0);
 }

@@ -17,6 +17,8 @@ namespace {
 const QString kTool = QStringLiteral(PENMOOR_TOOL);
 
 const QString kText = QStringLiteral("第一章 归来\r\n她说：“路还长。”\r\nabc 123\n");
+// As the exchange file holds it: the lone line feed gets its carriage return.
+const QString kSentText = QStringLiteral("第一章 归来\r\n她说：“路还长。”\r\nabc 123\r\n");
 
 class TransferToolTest : public ::testing::Test {
 protected:
@@ -36,10 +38,12 @@ protected:
 
 }  // namespace
 
-TEST_F(TransferToolTest, SendThenReceiveRoundTripsAChineseTextByteForByte)
+TEST_F(TransferToolTest, SendThenReceiveRoundTripsAChineseTextWithTheWindowsLineBreaks)
 {
     const QByteArray gbk = GbkCodec::encode(kText);
     const QByteArray utf8 = kText.toUtf8();
+    const QByteArray sentGbk = GbkCodec::encode(kSentText);
+    const QByteArray sentUtf8 = kSentText.toUtf8();
     struct Case {
         const char *name;
         QByteArray input;
@@ -48,10 +52,10 @@ TEST_F(TransferToolTest, SendThenReceiveRoundTripsAChineseTextByteForByte)
         QByteArray exchanged;  // what waits in the exchange file
         QByteArray output;
     } cases[] = {
-        {"GBK file to GBK file", gbk, true, true, gbk, gbk},
-        {"UTF-8 standard input to standard output", utf8, false, false, gbk, utf8},
-        {"UTF-8 file to GBK file", utf8, true, true, gbk, gbk},
-        {"GBK standard input to standard output", gbk, false, false, gbk, utf8},
+        {"GBK file to GBK file", gbk, true, true, sentGbk, sentGbk},
+        {"UTF-8 standard input to standard output", utf8, false, false, sentGbk, sentUtf8},
+        {"UTF-8 file to GBK file", utf8, true, true, sentGbk, sentGbk},
+        {"GBK standard input to standard output", gbk, false, false, sentGbk, sentUtf8},
     };
     for (const Case &c : cases) {
         const QString input = path(QStringLiteral("in.txt"));
