@@ -3,6 +3,7 @@
 #include "core/gbk_codec.h"
 #include "core/regular_file.h"
 #include "core/standard_streams.h"
+#include "platform/standard_input.h"
 #include "platform/output_file.h"
 #include "find/text_search.h"
 
