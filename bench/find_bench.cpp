@@ -1,4 +1,5 @@
-// Find-next and replace-all on manuscripts of realistic size: the search over the GBK bytes alone,
+// Find-next and replace-all on manuscripts of realistic size (8,000,000 characters are about the
+// 16 MB the editor takes) and on the search's worst case: the search over the GBK bytes alone,
 // and the whole work a click costs in the real windows over the real editor (reading the editor,
 // encoding, searching, selecting or setting the text, and the text-changed handling that follows).
 #include "app/main_window.h"
@@ -32,6 +33,34 @@ void FindNextOverTheWholeText(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(FindNextOverTheWholeText)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// The search's worst case for a plain walk: a search box full of "a" ending in "b" (32,767
+// characters, all the box takes) over a text of nothing but "a", so that every start matches all
+// but the last byte.
+QByteArray worstCaseSearch()
+{
+    return QByteArray(32'766, 'a') + 'b';
+}
+
+void FindNextWorstCase(benchmark::State &state)
+{
+    const QByteArray text(state.range(0), 'a');
+    const QByteArray search = worstCaseSearch();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TextSearch::findNext(text, {}, search, SearchDirection::Down, false));
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(FindNextWorstCase)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMillisecond);
+
+void ReplaceAllWorstCase(benchmark::State &state)
+{
+    const QByteArray text(state.range(0), 'a');
+    const QByteArray search = worstCaseSearch();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TextSearch::replaceAll(text, search, "x", false));
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(ReplaceAllWorstCase)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMillisecond);
 
 void ReplaceAllCommonCharacter(benchmark::State &state)
 {
@@ -73,7 +102,30 @@ void FindNextInTheEditor(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(FindNextInTheEditor)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FindNextInTheEditor)->Arg(100'000)->Arg(1'000'000)->Arg(8'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A click on "查找下一个" with the worst-case search over a text of "a" alone, in lines of 65,536
+// bytes (each longer than the search, so that a plain walk would compare nearly the whole search at
+// every start), from the start to the miss: what the window freezes for.
+void FindNextWorstCaseInTheEditor(benchmark::State &state)
+{
+    QString line(65'535, u'a');
+    line += u'\n';
+    WritingProgram program(0);
+    program.editor()->setPlainText(line.repeated(state.range(0) / line.size()));
+    program.program.app.searchWindows().showFindWindow();
+    FindWindow *window = program.program.app.searchWindows().findWindow();
+    window->findChild<QLineEdit *>(QStringLiteral("编辑框1"))->setText(QString::fromLatin1(worstCaseSearch()));
+    QPushButton *findNext = window->findChild<QPushButton *>(QStringLiteral("按钮1"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        program.editor()->moveCursor(QTextCursor::Start);
+        state.ResumeTiming();
+        findNext->click();
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(FindNextWorstCaseInTheEditor)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A click on "全部替换" turning every full-width comma into an ASCII one, and back.
 void ReplaceAllInTheEditor(benchmark::State &state)

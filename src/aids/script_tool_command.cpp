@@ -4,6 +4,7 @@
 #include "core/atomic_file.h"
 #include "core/gbk_codec.h"
 #include "core/standard_streams.h"
+#include "platform/standard_input.h"
 #include "platform/output_file.h"
 
 #include <optional>

@@ -1,22 +1,8 @@
 #include "core/standard_streams.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <cstdio>
-
-FileReadResult readStandardInput(qint64 limit)
-{
-    QFile input;
-    if (!input.open(stdin, QIODevice::ReadOnly)) {
-        FileReadResult read;
-        read.limit = limit;
-        read.error = FileReadError::Failed;
-        read.systemReason = input.errorString();
-        return read;
-    }
-    return readBounded(input, limit);
-}
 
 FileWriteResult writeStandardOutput(const QByteArray &bytes)
 {
@@ -41,9 +27,4 @@ QString toolInputName(const QString &path)
 QString toolOutputName(const QString &path)
 {
     return isStandardStream(path) ? QStringLiteral("standard output") : path;
-}
-
-FileReadResult readToolInput(const QString &path, qint64 limit)
-{
-    return isStandardStream(path) ? readStandardInput(limit) : readRegularFile(path, limit);
 }

@@ -4,6 +4,7 @@
 #include "core/gbk_codec.h"
 #include "core/regular_file.h"
 #include "core/standard_streams.h"
+#include "platform/standard_input.h"
 #include "platform/output_file.h"
 #include "documents/document_key.h"
 #include "documents/sealed_format.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/editor_limits.h"
 #include "core/regular_file.h"
 #include "documents/document_codec.h"
 
@@ -15,12 +16,8 @@ class SealingKey;
 // documentKey is the key prefix followed by the password's GBK bytes (SessionState::documentKey());
 // plain documents ignore it.
 
-// The largest file the editor opens: it takes a text in at about a second per 16 MB, so beyond
-// this the window would freeze for seconds. Reading stops one byte past it.
-inline constexpr qint64 kLargestDocumentFile = 16 * 1024 * 1024;
-// The most lines the editor takes in: at about a second per 250,000 lines, more would freeze it as
-// long. Counted once the text is decoded.
-inline constexpr qsizetype kMostDocumentLines = 250'000;
+// The largest file the editor opens and the most lines it takes (counted once the text is
+// decoded): kLargestDocumentFile and kMostDocumentLines.
 
 // Why a document file was not read, in the writer's words.
 struct DocumentReadFailure {

@@ -1,6 +1,8 @@
 #include "find/replace_controller.h"
 
+#include "core/editor_limits.h"
 #include "core/gbk_codec.h"
+#include "core/prompter.h"
 #include "core/program_caption.h"
 #include "find/replace_window_view.h"
 #include "find/search_editor_view.h"
@@ -13,6 +15,7 @@ ReplaceController::ReplaceController(const WritingSession &session, SearchEditor
     , editor_(editor)
     , window_(window)
     , memory_(memory)
+    , prompter_(prompter)
     , step_(session, editor, window, memory, prompter, kProgramCaption)
 {
 }
@@ -52,6 +55,23 @@ qsizetype ReplaceController::replaceAll()
     const ReplaceAllResult result = TextSearch::replaceAll(GbkCodec::encode(text), GbkCodec::encode(search),
                                                            GbkCodec::encode(window_.replacementText()),
                                                            memory_.replaceMatchCase);
+    if (!result.replaced()) {
+        prompter_.inform(kProgramCaption, refusalMessage(result));
+        return 0;
+    }
     editor_.replaceEditorText(result.count == 0 ? text : GbkCodec::decode(result.text));
     return result.count;
+}
+
+QString ReplaceController::refusalMessage(const ReplaceAllResult &result)
+{
+    if (result.outcome == ReplaceAllOutcome::TooManyLines) {
+        return QStringLiteral("全部替换后文本会有 %1 行，超过了编辑器能容纳的 %2 行，没有替换。")
+            .arg(result.lineFeeds)
+            .arg(kMostDocumentLines);
+    }
+    constexpr double kMegabyte = 1024 * 1024;
+    return QStringLiteral("全部替换后文本会有 %1 MB，超过了编辑器能容纳的 %2 MB，没有替换。")
+        .arg(double(result.size) / kMegabyte, 0, 'f', 1)
+        .arg(kLargestDocumentFile / qint64(kMegabyte));
 }

@@ -28,12 +28,17 @@ public:
     void replaceSelection();
     // "全部替换(&A)": every match of the search box's text becomes the replacement, as one edit of
     // the whole text (made even when nothing matched). Case counts as taken at the last find-next.
-    // Returns how many were replaced.
+    // A result larger than the editor takes is refused with a message naming the limit, and the
+    // text stays as it was. Returns how many were replaced.
     qsizetype replaceAll();
+
+    // Why replace-all changed nothing: 全部替换后文本会有 … MB，超过了编辑器能容纳的 16 MB，没有替换。
+    static QString refusalMessage(const ReplaceAllResult &result);
 
 private:
     SearchEditorView &editor_;
     ReplaceWindowView &window_;
     SearchMemory &memory_;
+    Prompter &prompter_;
     SearchStep step_;
 };

@@ -1,8 +1,10 @@
 #include "find/replace_tool_command.h"
 
+#include "core/editor_limits.h"
 #include "core/gbk_codec.h"
 #include "core/regular_file.h"
 #include "core/standard_streams.h"
+#include "platform/standard_input.h"
 #include "platform/output_file.h"
 #include "find/text_search.h"
 
@@ -49,6 +51,18 @@ std::optional<ReplaceArguments> parseArguments(const QStringList &args)
     return parsed;
 }
 
+// Why the text was left as it was: the result would be larger than the editor takes.
+QString refusalReason(const ReplaceAllResult &result)
+{
+    if (result.outcome == ReplaceAllOutcome::TooManyLines) {
+        return u"the result would hold %1 line feeds, more than the %2 lines Penmoor's editor takes"_s
+            .arg(result.lineFeeds)
+            .arg(kMostDocumentLines);
+    }
+    return u"the result would hold %1 bytes, more than the %2 bytes Penmoor's editor takes"_s.arg(result.size).arg(
+        kLargestDocumentFile);
+}
+
 }  // namespace
 
 int runReplaceCommand(const QStringList &args, QTextStream &, QTextStream &err)
@@ -77,6 +91,10 @@ int runReplaceCommand(const QStringList &args, QTextStream &, QTextStream &err)
     const QByteArray text = utf8 ? GbkCodec::fromUtf8Text(input.bytes) : input.bytes;
     const ReplaceAllResult result = TextSearch::replaceAll(text, GbkCodec::encode(parsed->search),
                                                            GbkCodec::encode(parsed->replacement), parsed->matchCase);
+    if (!result.replaced()) {
+        err << "penmoor-tool replace: " << refusalReason(result) << "; nothing was written\n";
+        return 1;
+    }
     QByteArray output = input.bytes;
     if (result.count > 0) {
         output = utf8 ? (byteOrderMark ? kUtf8ByteOrderMark.toByteArray() : QByteArray())

@@ -23,9 +23,21 @@ struct SearchOutcome {
     bool operator==(const SearchOutcome &) const = default;
 };
 
+// Whether replace-all made its text, or refused one larger than the editor takes.
+enum class ReplaceAllOutcome {
+    Replaced,
+    TooLarge,      // more bytes than kLargestDocumentFile
+    TooManyLines,  // more line feeds than kMostDocumentLines
+};
+
 struct ReplaceAllResult {
-    QByteArray text;
-    qsizetype count = 0;  // how many matches were replaced
+    ReplaceAllOutcome outcome = ReplaceAllOutcome::Replaced;
+    QByteArray text;      // the result; empty when refused
+    qsizetype count = 0;  // how many matches were replaced (or would have been)
+    qint64 size = 0;      // the result's bytes, also when refused
+    qint64 lineFeeds = 0; // the result's LF bytes, also when refused
+
+    bool replaced() const { return outcome == ReplaceAllOutcome::Replaced; }
 };
 
 // Find and replace over the editor's text as code-page-936 bytes (GB18030 for what GBK lacks).
@@ -36,6 +48,9 @@ struct ReplaceAllResult {
 // middle of a character, whatever its trail bytes hold. Without match case, an ASCII letter standing
 // as a character of its own matches its other case; every other byte must be equal, including
 // trail bytes that happen to be letters. An empty search text matches nowhere.
+//
+// Every search reads the text once from its start (character starts are only known from there),
+// in time linear in the text and the search together, whatever either holds.
 class TextSearch {
 public:
     // The first match beginning at byte offset from or later.
@@ -49,8 +64,14 @@ public:
     static SearchOutcome findNext(QByteArrayView text, ByteSelection selection, QByteArrayView search,
                                   SearchDirection direction, bool matchCase);
 
+    // How many matches replace-all would replace.
+    static qsizetype countMatches(QByteArrayView text, QByteArrayView search, bool matchCase);
+
     // Every match from the start of the text, left to right, replaced by replacement; matches do not
-    // overlap and the replaced text is not searched again.
+    // overlap and the replaced text is not searched again; after a match the walk goes on at the byte
+    // right after it, as at a character start. A result with more bytes or more line feeds than the
+    // editor takes is refused before it is built (nothing is allocated for it), unless the text
+    // already had as many and the replacing does not add to them.
     static ReplaceAllResult replaceAll(QByteArrayView text, QByteArrayView search, QByteArrayView replacement,
                                        bool matchCase);
 

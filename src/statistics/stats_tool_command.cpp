@@ -2,6 +2,7 @@
 
 #include "core/regular_file.h"
 #include "core/standard_streams.h"
+#include "platform/standard_input.h"
 #include "documents/document_codec.h"
 #include "documents/document_file.h"
 #include "statistics/text_statistics.h"

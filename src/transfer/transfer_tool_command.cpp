@@ -2,6 +2,7 @@
 
 #include "core/gbk_codec.h"
 #include "core/standard_streams.h"
+#include "platform/standard_input.h"
 #include "platform/output_file.h"
 #include "documents/document_file.h"
 #include "transfer/exchange_file.h"

@@ -114,3 +114,32 @@ TEST_F(ReplaceControllerTest, NothingChangesOutsideWriting)
     EXPECT_EQ(editor.wholeTextEdits + editor.selectionEdits, 0);
     EXPECT_TRUE(prompter.records().empty());
 }
+
+TEST_F(ReplaceControllerTest, ReplaceAllRefusesAResultLargerThanTheEditorTakesAndChangesNothing)
+{
+    const struct Case {
+        const char *name;
+        QString text;
+        QString search;
+        QString replacement;
+        QString message;
+    } cases[] = {
+        {"too many bytes", QString(200'000, u'a'), QStringLiteral("a"), QString(32'767, u'x'),
+         QStringLiteral("全部替换后文本会有 6249.8 MB，超过了编辑器能容纳的 16 MB，没有替换。")},
+        {"too many lines", QStringLiteral("风").repeated(250'001), QStringLiteral("风"), QStringLiteral("\r\n"),
+         QStringLiteral("全部替换后文本会有 250001 行，超过了编辑器能容纳的 250000 行，没有替换。")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        editor.text = c.text;
+        editor.wholeTextEdits = 0;
+        window.searchBox = c.search;
+        window.replacement = c.replacement;
+        EXPECT_EQ(controller.replaceAll(), 0);
+        EXPECT_EQ(editor.wholeTextEdits, 0);
+        EXPECT_EQ(editor.text, c.text);
+        ASSERT_FALSE(prompter.records().empty());
+        EXPECT_EQ(prompter.last().caption, QStringLiteral("Penmoor"));
+        EXPECT_EQ(prompter.last().text, c.message);
+    }
+}

@@ -122,3 +122,29 @@ TEST_F(ReplaceToolTest, RefusesWhatItCannotDoAndNamesThePathAndTheReason)
     }
     EXPECT_EQ(fileBytes(input), QByteArray("a"));
 }
+
+TEST_F(ReplaceToolTest, RefusesAResultLargerThanTheEditorTakesAndLeavesTheFile)
+{
+    const QByteArray text(200'000, 'a');
+    const QString input = write(u"稿.txt", text);
+    const struct Case {
+        const char *name;
+        QString search;
+        QString replacement;
+        QString reason;
+    } cases[] = {
+        {"too many bytes", QStringLiteral("a"), QString(32'767, u'x'),
+         QStringLiteral("penmoor-tool replace: the result would hold 6553400000 bytes, more than the 16777216 bytes "
+                        "Penmoor's editor takes; nothing was written\n")},
+        {"too many lines", QStringLiteral("a"), QStringLiteral("\n\n"),
+         QStringLiteral("penmoor-tool replace: the result would hold 400000 line feeds, more than the 250000 lines "
+                        "Penmoor's editor takes; nothing was written\n")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ToolRun run = runReplace({c.search, c.replacement, input, input});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, c.reason);
+        EXPECT_EQ(fileBytes(input), text);
+    }
+}

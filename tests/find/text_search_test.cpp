@@ -1,3 +1,4 @@
+#include "core/editor_limits.h"
 #include "core/gbk_codec.h"
 #include "find/text_search.h"
 
@@ -126,4 +127,64 @@ TEST(TextSearch, CharactersAreOneTwoOrFourBytes)
         lengths << TextSearch::characterLengthAt(text, offset);
     EXPECT_EQ(lengths, (QList<qsizetype>{1, 1, 1, 2, 4, 1}));
     EXPECT_EQ(TextSearch::characterLengthAt(text, text.size()), 0);
+}
+
+TEST(TextSearch, SearchesThatRepeatThemselvesAreFoundOnCharacterStartsOnly)
+{
+    // 乣 is 81 61: a trail byte "a" can begin a partial match that only a later start completes.
+    const FindCase cases[] = {
+        {"a search overlapping its own start", "aaab", {0, 0}, "aab", Down, true, found(1, 3)},
+        {"a period of two", "abababc", {0, 0}, "ababc", Down, true, found(2, 5)},
+        {"a match begun in a trail byte ends at a start", "\x81" "aaab", {0, 0}, "aab", Down, true, found(2, 3)},
+        {"the only match begins in a trail byte", "\x81" "aab", {0, 0}, "aab", Down, true, missedAt(4)},
+        {"folded letters repeat too", "AaAb", {0, 0}, "aab", Down, false, found(1, 3)},
+        {"a folded letter is no trail byte", "\x81" "Aab", {0, 0}, "aab", Down, false, missedAt(4)},
+        {"the last of overlapping matches going up", "aaaa", {4, 0}, "aa", Up, true, found(2, 2)},
+        {"going up, a match must end before the caret", "aaaa", {3, 0}, "aa", Up, true, found(1, 2)},
+        {"a search as long as the text", "abc", {0, 0}, "ABC", Down, false, found(0, 3)},
+        {"the worst case in small", "aaaaaaaaab", {0, 0}, "aaaab", Down, true, found(5, 5)},
+    };
+    for (const FindCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const SearchOutcome outcome = TextSearch::findNext(c.text, c.selection, c.search, c.direction, c.matchCase);
+        EXPECT_EQ(outcome, c.expected);
+    }
+}
+
+TEST(TextSearch, ReplaceAllRefusesAResultLargerThanTheEditorTakesBeforeBuildingIt)
+{
+    const qsizetype half = qsizetype(kLargestDocumentFile / 2);
+    const QByteArray manyX(32'767, 'x');
+    struct Case {
+        const char *name;
+        QByteArray text;
+        QByteArray search;
+        QByteArray replacement;
+        ReplaceAllOutcome outcome;
+        qint64 size;       // of the result, built or not
+        qint64 lineFeeds;  // of the result, built or not
+    } cases[] = {
+        {"a letter for 32,767 in 200 KB", QByteArray(200'000, 'a'), "a", manyX, ReplaceAllOutcome::TooLarge,
+         200'000 * qint64(32'767), 0},
+        {"exactly the largest text", QByteArray(half, 'a'), "a", "xx", ReplaceAllOutcome::Replaced, kLargestDocumentFile, 0},
+        {"one match too many", QByteArray(half + 1, 'a'), "a", "xx", ReplaceAllOutcome::TooLarge,
+         kLargestDocumentFile + 2, 0},
+        {"exactly the most lines", QByteArray(kMostDocumentLines, 'a'), "a", "\r\n", ReplaceAllOutcome::Replaced,
+         2 * kMostDocumentLines, kMostDocumentLines},
+        {"one line too many", QByteArray(kMostDocumentLines, 'a') + "\n", "a", "\r\n", ReplaceAllOutcome::TooManyLines,
+         2 * kMostDocumentLines + 1, kMostDocumentLines + 1},
+        {"a text already too large may stay as large", QByteArray(kLargestDocumentFile + 10, 'a'), "a", "b",
+         ReplaceAllOutcome::Replaced, kLargestDocumentFile + 10, 0},
+        {"but may not grow", QByteArray(kLargestDocumentFile + 10, 'a') + "c", "c", "cc", ReplaceAllOutcome::TooLarge,
+         kLargestDocumentFile + 12, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ReplaceAllResult result = TextSearch::replaceAll(c.text, c.search, c.replacement, true);
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(result.size, c.size);
+        EXPECT_EQ(result.lineFeeds, c.lineFeeds);
+        EXPECT_EQ(result.text.size(), result.replaced() ? c.size : 0);
+        EXPECT_EQ(result.count, c.text.count(c.search));
+    }
 }
