@@ -207,3 +207,22 @@ TEST(FindWindowsOutsideWriting, TheMenuItemsSayToStartWritingFirst)
     EXPECT_EQ(run.app->searchWindows().findWindow(), nullptr);
     EXPECT_EQ(run.app->searchWindows().replaceWindow(), nullptr);
 }
+
+TEST_F(FindWindowsTest, ReplaceAllTooLargeForTheEditorIsRefusedAndTheTextStays)
+{
+    // "a" for 32,767 "x" in 200,000 "a" (and the two of "abc" and "ABC"): 6.5 GB, which would end
+    // the program for want of memory.
+    ui(w()).editor->insertPlainText(QString(200'000, u'a'));
+    const QString before = editorText();
+    QTest::keyClick(ui(w()).editor, Qt::Key_H, Qt::ControlModifier);
+    ReplaceWindow *window = search().replaceWindow();
+    ASSERT_NE(window, nullptr);
+    control<QLineEdit>(window, u"编辑框1")->setText(QStringLiteral("a"));
+    control<QLineEdit>(window, u"编辑框2")->setText(QString(32'767, u'x'));
+    QTest::mouseClick(control<QPushButton>(window, u"按钮3"), Qt::LeftButton);
+    ASSERT_EQ(ctx.prompter().records().size(), 1u);
+    EXPECT_EQ(ctx.prompter().last().caption, QStringLiteral("Penmoor"));
+    EXPECT_EQ(ctx.prompter().last().text,
+              QStringLiteral("全部替换后文本会有 6249.9 MB，超过了编辑器能容纳的 16 MB，没有替换。"));
+    EXPECT_TRUE(editorText() == before);
+}
