@@ -37,6 +37,9 @@ BackupWindow::BackupWindow(QWidget *parent)
 
     titles_ = named(new QListWidget, QStringLiteral("备份标题列表"));
     titles_->setMinimumWidth(180);
+    // A long title (a temporary text's) is shortened in the middle; its tooltip holds it whole.
+    titles_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    titles_->setTextElideMode(Qt::ElideMiddle);
 
     backups_ = named(new QTreeWidget, QStringLiteral("备份版本列表"));
     backups_->setRootIsDecorated(false);
@@ -58,10 +61,13 @@ BackupWindow::BackupWindow(QWidget *parent)
     split->addWidget(right);
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 3);
+    split->setSizes({240, 560});
 
     note_ = named(new QLabel, QStringLiteral("备份提示"));
     note_->setWordWrap(true);
     note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // One line is kept for it, so the lists do not jump when a note comes and goes.
+    note_->setMinimumHeight(note_->fontMetrics().height());
 
     unlock_ = named(new QPushButton(kUnlock), QStringLiteral("输入密码预览按钮"));
     restore_ = named(new QPushButton(kRestore), QStringLiteral("恢复到编辑器按钮"));
@@ -114,7 +120,10 @@ void BackupWindow::showTitles(const QStringList &titles, int selected)
 {
     const QSignalBlocker quiet(titles_);
     titles_->clear();
-    titles_->addItems(titles);
+    for (const QString &title : titles) {
+        auto *item = new QListWidgetItem(title, titles_);
+        item->setToolTip(title);
+    }
     titles_->setCurrentRow(selected);
 }
 
@@ -138,7 +147,6 @@ void BackupWindow::showPreview(const QString &text)
 void BackupWindow::showNote(const QString &text)
 {
     note_->setText(text);
-    note_->setVisible(!text.isEmpty());
 }
 
 void BackupWindow::setUnlockEnabled(bool enabled)

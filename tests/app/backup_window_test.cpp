@@ -1,5 +1,6 @@
 #include "app/app_harness.h"
 #include "core/gbk_codec.h"
+#include "documents/backup_controller.h"
 #include "documents/backup_copy.h"
 #include "documents/backup_window.h"
 #include "documents/document_codec.h"
@@ -63,7 +64,8 @@ protected:
     void putSecret()
     {
         putBackup(QStringLiteral("私密日记.qmf"),
-                  DocumentCodec::encode(kSecret, DocumentFormat::encryptedDocument(), documentKey("暗号")),
+                  DocumentCodec::encode(kSecret, DocumentFormat::encryptedDocument(),
+                                        documentKey(GbkCodec::encode(QStringLiteral("暗号")))),
                   at(12, 22, 0));
     }
 
@@ -149,7 +151,7 @@ TEST_F(BackupWindowTest, ListsTitlesAndTheirBackupsNewestFirstAndPreviewsTheChos
     // The newest backup of the newest title is shown at once, read-only.
     EXPECT_EQ(preview(window), kChapterNow);
     EXPECT_TRUE(control<QPlainTextEdit>(window, u"备份预览")->isReadOnly());
-    EXPECT_FALSE(control<QLabel>(window, u"备份提示")->isVisible());
+    EXPECT_TRUE(note(window).isEmpty());
 
     clickRow(window, 1);
     EXPECT_EQ(preview(window), kChapterBefore);
