@@ -5,6 +5,7 @@
 #include "documents/backup_window.h"
 #include "documents/document_codec.h"
 #include "documents/document_key.h"
+#include "documents/sealed_format.h"
 #include "documents/writing_session.h"
 #include "settings/settings_page.h"
 #include "support/plain_file.h"
@@ -269,6 +270,42 @@ TEST_F(BackupWindowTest, AnEncryptedBackupShowsOnlyWithItsPasswordAndStaysEncryp
     const QByteArray stored = readPlainFile(QDir(folder()).filePath(QStringLiteral("私密日记.qmf")));
     EXPECT_EQ(DocumentCodec::decodeEncrypted(stored, documentKey(GbkCodec::encode(QStringLiteral("暗号")))).text,
               controls().editor->toPlainText());
+}
+
+TEST_F(BackupWindowTest, ASealedBackupOpensWithItsPasswordAndItsBackupStaysSealed)
+{
+    const QString text = QStringLiteral("封存的稿子\n只有知道钥匙的人能读。");
+    const std::shared_ptr<const SealingKey> key = SealingKey::deriveForNewFile(QStringLiteral("钥匙").toUtf8());
+    ASSERT_TRUE(key);
+    putBackup(QStringLiteral("封存.pmseal"), sealBytes(DocumentCodec::encodeText(text, DocumentFormat::sealedDocument()), *key),
+              at(12, 23, 0));
+    BackupWindow *window = openBackups();
+    ASSERT_EQ(titlesIn(window).value(0), QStringLiteral("封存"));
+    EXPECT_TRUE(rowsIn(window).first().contains(QStringLiteral("强加密文档")));
+    EXPECT_TRUE(preview(window).isEmpty());
+
+    // A wrong password is said and asked again; closing the window leaves everything as it was.
+    ctx.prompter().script(QStringLiteral("错的"));
+    ctx.prompter().script(ScriptedPrompter::Cancelled{});
+    click(window, u"输入密码预览按钮");
+    ASSERT_EQ(ctx.prompter().records().size(), 3u);
+    EXPECT_TRUE(ctx.prompter().records()[1].text.contains(DocumentMessages::kWrongPasswordOrDamaged));
+    EXPECT_TRUE(preview(window).isEmpty());
+    EXPECT_FALSE(run.app->session().isWriting());
+
+    // "恢复到编辑器" asks the password itself.
+    ctx.prompter().script(QStringLiteral("钥匙"));
+    click(window, u"恢复到编辑器按钮");
+    EXPECT_EQ(controls().editor->toPlainText(), text);
+    EXPECT_EQ(run.app->session().title(), QStringLiteral("封存"));
+    EXPECT_TRUE(run.app->session().openedFormat().sealed);
+    typeText(controls().editor, QStringLiteral("续"));
+    run.app->backupController().flush();
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder()).filePath(QStringLiteral("封存.txt"))));
+    const auto unsealed = unsealBytesWithPassword(readPlainFile(QDir(folder()).filePath(QStringLiteral("封存.pmseal"))),
+                                                  QStringLiteral("钥匙").toUtf8());
+    ASSERT_TRUE(std::holds_alternative<QByteArray>(unsealed));
+    EXPECT_EQ(DocumentCodec::decodeSealedText(std::get<QByteArray>(unsealed)).text, controls().editor->toPlainText());
 }
 
 TEST_F(BackupWindowTest, OpensTheFolderOnTheDesktopAndSaysSoWhenItCannot)
