@@ -23,6 +23,8 @@
 #include "core/day_stamp.h"
 #include "core/url_opener.h"
 #include "documents/backup_controller.h"
+#include "documents/backup_window.h"
+#include "documents/backup_window_controller.h"
 #include "documents/document_opener.h"
 #include "documents/document_passwords.h"
 #include "documents/document_saver.h"
@@ -75,6 +77,10 @@ Application::Application(AppContext &context, GlobalHotkeys &hotkeys, std::optio
     saver_ = std::make_unique<DocumentSaver>(context, session_, *window_, *writing_, *passwords_);
     points_ = std::make_unique<PointsPageController>(context, *pointsTotal_, *pointsTab_);
     backup_ = std::make_unique<BackupController>(context, session_, settingsModel_, *window_);
+    backupWindow_ = new BackupWindow(window_.get());
+    backupWindowController_ = new BackupWindowController(
+        context, session_, {*window_, *window_, *writing_, *saver_}, *passwords_, *backup_, settingsModel_,
+        *backupWindow_, this);
     statistics_ = std::make_unique<StatisticsController>(context, session_, *pointsTotal_, *window_);
     writingTime_ = std::make_unique<WritingTimeController>(settings_, context.clock, session_, *window_);
     search_ = std::make_unique<SearchWindows>(session_, window_->searchableEditor(), *window_, context_.prompter);
@@ -212,7 +218,15 @@ void Application::wireBackup()
     connect(statistics_.get(), &StatisticsController::textChanged, backup, &BackupController::noteTextChanged);
     // A saved document's backup is written at once, not when typing pauses.
     connect(saver_.get(), &DocumentSaver::documentWritten, backup, &BackupController::writeNow);
-    connect(&window_->settingsPage(), &SettingsPage::recoveryRequested, backup, &BackupController::openBackupFolder);
+    // "丢稿找回" shows the backups in a window of their own; the folder opens from there.
+    BackupWindowController *recovery = backupWindowController_;
+    connect(&window_->settingsPage(), &SettingsPage::recoveryRequested, recovery, &BackupWindowController::openWindow);
+    BackupWindow *window = backupWindow_;
+    connect(window, &BackupWindow::titleChosen, recovery, &BackupWindowController::chooseTitle);
+    connect(window, &BackupWindow::backupChosen, recovery, &BackupWindowController::chooseBackup);
+    connect(window, &BackupWindow::unlockRequested, recovery, &BackupWindowController::unlockBackup);
+    connect(window, &BackupWindow::restoreRequested, recovery, &BackupWindowController::restoreToEditor);
+    connect(window, &BackupWindow::openFolderRequested, recovery, &BackupWindowController::openBackupFolder);
 }
 
 void Application::wireEditorKeys()

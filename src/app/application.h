@@ -30,6 +30,8 @@ class SearchWindows;
 class ScriptConversionController;
 class SettingsController;
 class BackupController;
+class BackupWindow;
+class BackupWindowController;
 class StatisticsController;
 class StatusTips;
 class Theme;
@@ -65,6 +67,8 @@ public:
     SettingsController &settingsController() { return *settingsController_; }
     StatisticsController &statisticsController() { return *statistics_; }
     BackupController &backupController() { return *backup_; }
+    BackupWindow &backupWindow() { return *backupWindow_; }
+    BackupWindowController &backupWindowController() { return *backupWindowController_; }
     PointsPageController &pointsPage() { return *points_; }
     Settings &settings() { return settings_; }
     AidWindows &aidWindows() { return *aidWindows_; }
@@ -142,6 +146,8 @@ private:
     std::unique_ptr<DocumentSaver> saver_;
     std::unique_ptr<PointsPageController> points_;
     std::unique_ptr<BackupController> backup_;
+    BackupWindow *backupWindow_ = nullptr;  // owned by the main window
+    BackupWindowController *backupWindowController_ = nullptr;
     std::unique_ptr<StatisticsController> statistics_;
     std::unique_ptr<WritingTimeController> writingTime_;
     std::unique_ptr<SearchWindows> search_;

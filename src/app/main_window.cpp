@@ -189,6 +189,16 @@ void MainWindow::markTextSaved()
     editor_->document()->setModified(false);
 }
 
+bool MainWindow::holdsUnsavedText() const
+{
+    return editor_->document()->isModified();
+}
+
+void MainWindow::markTextUnsaved()
+{
+    editor_->document()->setModified(true);
+}
+
 void MainWindow::startTimers()
 {
     tipTimer_->start();

@@ -6,5 +6,6 @@
 class UrlOpener {
 public:
     virtual ~UrlOpener() = default;
-    virtual void open(const QUrl &url) = 0;
+    // False when the desktop has no program for the address (no file manager, no browser).
+    virtual bool open(const QUrl &url) = 0;
 };

@@ -78,10 +78,10 @@ void BackupController::writeNow()
     backup_.writeNow();
 }
 
-void BackupController::openBackupFolder()
+bool BackupController::openBackupFolder()
 {
-    copy().ensureBackupFolder();
-    urls_.open(QUrl::fromLocalFile(copy().backupFolderPath()));
+    const bool made = copy().ensureBackupFolder();
+    return urls_.open(QUrl::fromLocalFile(copy().backupFolderPath())) && made;
 }
 
 void BackupController::showProblem()

@@ -34,8 +34,9 @@ public:
     // Hands the backup due to the background writer now, without waiting.
     void writeNow();
     BackupCopy &copy() { return backup_.copy(); }
-    // The recovery button: the backup folder, made when missing, opened for the writer.
-    void openBackupFolder();
+    // The backup folder, made when missing, shown in the desktop's file manager. False when it
+    // could not be made or the desktop has nothing to show it with.
+    bool openBackupFolder();
     // Tells the writer, once a session, that the backup could not be written.
     void showProblem();
 

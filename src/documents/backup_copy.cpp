@@ -49,9 +49,7 @@ std::pair<QString, QString> splitExtension(const QString &fileName)
     return {fileName.left(dot), fileName.mid(dot)};
 }
 
-// What a generation adds to the backup file's stem: the minute and, after the first of that
-// minute, the ordinal (both captured).
-const QString kGenerationSuffix = QStringLiteral(" (\\d{4}-\\d{2}-\\d{2} \\d{2}\\.\\d{2})(?: \\((\\d+)\\))?");
+const QString &kGenerationSuffix = BackupCopy::generationSuffixPattern();
 
 // Matches the generations of one backup file; captures the minute and the ordinal.
 QRegularExpression generationPattern(const QString &backupFileName)
@@ -133,12 +131,23 @@ QString BackupCopy::fileNameFor(const QString &title, BackupKind kind)
             name.chop(name.size() >= 2 && name.back().isLowSurrogate() ? 2 : 1);
         name += QLatin1Char('~') + digest;
     }
+    return name + extensionFor(kind);
+}
+
+QString BackupCopy::extensionFor(BackupKind kind)
+{
     switch (kind) {
-    case BackupKind::Encrypted: return name + kEncryptedExtension;
-    case BackupKind::Sealed: return name + kSealedBackupExtension;
+    case BackupKind::Encrypted: return kEncryptedExtension;
+    case BackupKind::Sealed: return kSealedBackupExtension;
     case BackupKind::PlainText: break;
     }
-    return name + kPlainExtension;
+    return kPlainExtension;
+}
+
+const QString &BackupCopy::generationSuffixPattern()
+{
+    static const QString pattern = QStringLiteral(" (\\d{4}-\\d{2}-\\d{2} \\d{2}\\.\\d{2})(?: \\((\\d+)\\))?");
+    return pattern;
 }
 
 QString BackupCopy::backupFilePath(const QString &title, BackupKind kind) const

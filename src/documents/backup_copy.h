@@ -86,6 +86,12 @@ public:
     // (".qmf" for an encrypted document, ".pmseal" for a sealed one).
     static QString fileNameFor(const QString &title, BackupKind kind = BackupKind::PlainText);
     QString backupFilePath(const QString &title, BackupKind kind = BackupKind::PlainText) const;
+    // The end of a backup file's name for its kind: ".txt", ".qmf" or ".pmseal".
+    static QString extensionFor(BackupKind kind);
+    // What a generation's name adds to its backup file's stem, as a regular expression: the
+    // minute ("yyyy-MM-dd HH.mm", captured first) and, after the first of that minute, the ordinal
+    // (captured second).
+    static const QString &generationSuffixPattern();
     // The name of a generation of a backup file: "第三章 2026-12-12 13.05.txt", and from the
     // second one of the same minute on "第三章 2026-12-12 13.05 (2).txt".
     static QString generationFileName(const QString &backupFileName, const QDateTime &time, int ordinal = 1);

@@ -239,6 +239,11 @@ DecodedDocument DocumentCodec::decodeSealedText(QByteArray plainBytes)
     return decodeText(std::move(plainBytes), format, truncated);
 }
 
+QString DocumentCodec::decodeSystemText(const QByteArray &bytes)
+{
+    return decodeText(GbkCodec::untilZero(bytes), DocumentFormat::newDocument(), false).text;
+}
+
 DecodedDocument DocumentCodec::decode(QByteArray fileBytes, const DocumentFormat &format,
                                       const QByteArray &documentKey)
 {

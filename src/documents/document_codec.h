@@ -54,6 +54,10 @@ public:
     // CR LF, up to the first zero byte.
     static DecodedDocument decodeSealedText(QByteArray plainBytes);
 
+    // Bytes in the system's code page with CR LF line breaks, as a new document's save and a plain
+    // backup write them: the editor's text, up to the first zero byte.
+    static QString decodeSystemText(const QByteArray &bytes);
+
     // Either of the first two, as format.encrypted says (a sealed file needs its key: see
     // document_file.h).
     static DecodedDocument decode(QByteArray fileBytes, const DocumentFormat &format,

@@ -42,6 +42,16 @@ void DocumentPasswords::askDocumentPassword()
     }
 }
 
+std::optional<QByteArray> DocumentPasswords::askPasswordLeavingSession()
+{
+    std::optional<QString> password = askPassword(false);
+    if (!password)
+        return std::nullopt;
+    QByteArray bytes = GbkCodec::encode(*password);
+    wipeBytes(password->data(), size_t(password->size()) * sizeof(QChar));
+    return bytes;
+}
+
 std::shared_ptr<const SealingKey> DocumentPasswords::sealingKeyForSaving(bool overwriting)
 {
     for (;;) {

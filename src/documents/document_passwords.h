@@ -28,6 +28,9 @@ public:
 
     // Shows the password window; a confirmed password becomes the session's.
     void askDocumentPassword();
+    // Shows the password window for a file that is not the session's (a backup): the confirmed
+    // password's GBK bytes, the session's own left as they are. Nothing when the window was closed.
+    std::optional<QByteArray> askPasswordLeavingSession();
     // Asks the password for saving a sealed document until one is given (an empty one is
     // refused) and derives its key, or reuses the session's when the opened file is overwritten
     // under the same password. Nothing when the window was closed or no key could be made (said).

@@ -5,5 +5,5 @@
 // Opens addresses with the desktop's own programs (browser, mail, file manager).
 class DesktopUrlOpener : public UrlOpener {
 public:
-    void open(const QUrl &url) override;
+    bool open(const QUrl &url) override;
 };

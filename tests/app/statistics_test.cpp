@@ -4,9 +4,11 @@
 #include "core/gbk_codec.h"
 #include "settings/setting_keys.h"
 #include "settings/settings.h"
+#include "documents/backup_window.h"
 #include "settings/settings_page.h"
 #include "statistics/word_count_window.h"
 #include "support/main_window_controls.h"
+#include "support/widget_lookup.h"
 
 #include <QAction>
 #include <QDir>
@@ -58,11 +60,14 @@ TEST_F(StatisticsTest, EveryChangeOfTheEditorUpdatesTheStatusBarAndTheWordCountW
     EXPECT_TRUE(counts->toPlainText().startsWith(QStringLiteral("字数统计\n汉字数量：4\n")));
 }
 
-TEST_F(StatisticsTest, TheRecoveryButtonOpensTheBackupFolder)
+TEST_F(StatisticsTest, TheRecoveryButtonShowsTheBackupsWhoseWindowOpensTheBackupFolder)
 {
     const QList<QUrl> &opened = ctx.urls().opened;
     run.app->settingsController().showSettingsPage(SettingsTab::AppCentre);
     QTest::mouseClick(settingsControls(w()).recoveryButton, Qt::LeftButton);
+    ASSERT_TRUE(run.app->backupWindow().isVisible());
+    EXPECT_TRUE(opened.isEmpty());
+    click(&run.app->backupWindow(), u"打开备份文件夹按钮");
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first().toLocalFile(), ctx.programFile(QStringLiteral("备份")));
 }

@@ -117,12 +117,15 @@ TEST_F(BackupControllerTest, TheEndOfWritingsFarewellNeverReachesTheBackup)
     EXPECT_EQ(QDir(backupFolder()).entryList(QDir::Files), QStringList{QStringLiteral("第一章.txt")});
 }
 
-TEST_F(BackupControllerTest, TheRecoveryButtonMakesTheBackupFolderAndOpensIt)
+TEST_F(BackupControllerTest, OpeningTheBackupFolderMakesItAndSaysWhetherTheDesktopShowedIt)
 {
     ASSERT_FALSE(QDir(backupFolder()).exists());
-    controller.openBackupFolder();
+    EXPECT_TRUE(controller.openBackupFolder());
     EXPECT_TRUE(QDir(backupFolder()).exists());
     ASSERT_EQ(ctx.urls().opened.size(), 1);
     EXPECT_TRUE(ctx.urls().opened.first().isLocalFile());
     EXPECT_EQ(ctx.urls().opened.first().toLocalFile(), backupFolder());
+    // A desktop without a file manager.
+    ctx.urls().opens = false;
+    EXPECT_FALSE(controller.openBackupFolder());
 }

@@ -35,11 +35,17 @@ private:
     quint64 ticks_ = 0;
 };
 
-// Keeps every address it is asked to open.
+// Keeps every address it is asked to open; opens them, or fails as a desktop without the program
+// for them does.
 class RecordingUrlOpener : public UrlOpener {
 public:
-    void open(const QUrl &url) override { opened << url; }
+    bool open(const QUrl &url) override
+    {
+        opened << url;
+        return opens;
+    }
     QList<QUrl> opened;
+    bool opens = true;
 };
 
 // A program folder and a working folder in a fresh temporary directory, a fixed clock (Friday

@@ -37,7 +37,7 @@ private:
 
 class IgnoredUrls : public UrlOpener {
 public:
-    void open(const QUrl &) override {}
+    bool open(const QUrl &) override { return true; }
 };
 
 struct UnattendedProgram {
