@@ -26,6 +26,7 @@
 #include "documents/document_opener.h"
 #include "documents/document_passwords.h"
 #include "documents/document_saver.h"
+#include "documents/recovery_controller.h"
 #include "documents/writing_mode.h"
 #include "find/search_commands.h"
 #include "platform/file_attributes.h"
@@ -75,6 +76,7 @@ Application::Application(AppContext &context, GlobalHotkeys &hotkeys, std::optio
     saver_ = std::make_unique<DocumentSaver>(context, session_, *window_, *writing_, *passwords_);
     points_ = std::make_unique<PointsPageController>(context, *pointsTotal_, *pointsTab_);
     backup_ = std::make_unique<BackupController>(context, session_, settingsModel_, *window_);
+    recovery_ = std::make_unique<RecoveryController>(context, session_, *window_, *window_, *writing_, *opener_);
     statistics_ = std::make_unique<StatisticsController>(context, session_, *pointsTotal_, *window_);
     writingTime_ = std::make_unique<WritingTimeController>(settings_, context.clock, session_, *window_);
     search_ = std::make_unique<SearchWindows>(session_, window_->searchableEditor(), *window_, context_.prompter);
@@ -99,6 +101,7 @@ Application::Application(AppContext &context, GlobalHotkeys &hotkeys, std::optio
     wirePoints();
     wireStatistics();
     wireBackup();
+    wireRecovery();
     wireEditorKeys();
     wireFind();
     wireAgreementAndLinks();
@@ -215,6 +218,19 @@ void Application::wireBackup()
     connect(&window_->settingsPage(), &SettingsPage::recoveryRequested, backup, &BackupController::openBackupFolder);
 }
 
+void Application::wireRecovery()
+{
+    RecoveryController *recovery = recovery_.get();
+    connect(opener_.get(), &DocumentOpener::documentOpening, recovery, &RecoveryController::noteOpening);
+    connect(opener_.get(), &DocumentOpener::documentOpened, recovery, &RecoveryController::checkOpenedDocument);
+    connect(writing_.get(), &WritingMode::writingBegun, recovery, &RecoveryController::checkNewText);
+    // The record follows the session: its title, its file (a save may name one) and its end.
+    connect(&session_, &WritingSession::modeChanged, recovery, &RecoveryController::recordSession);
+    connect(&session_, &WritingSession::titleChanged, recovery, &RecoveryController::recordSession);
+    connect(saver_.get(), &DocumentSaver::documentSaved, recovery, &RecoveryController::recordSession);
+    connect(saver_.get(), &DocumentSaver::documentWritten, recovery, &RecoveryController::recordSession);
+}
+
 void Application::wireEditorKeys()
 {
     EditorKeys *keys = &window_->editorKeys();
@@ -297,6 +313,8 @@ void Application::startUp()
 {
     // A run killed while it wrote its settings left the temporary file beside them.
     removeAtomicWriteLeftovers(settings_.programFile().path());
+    // What the last run was writing when it died, before this run records its own.
+    recovery_->takeOverRecord();
     session_.setDocumentOpened(false);
     window_->setAcceptDrops(true);
     window_->setLargeFontMenuChecked(false);
@@ -320,6 +338,7 @@ void Application::startUp()
         return;
     }
     openCommandLineFile();
+    recovery_->offerUnfinishedText();
     settingsHotkeyId_ = hotkeys_.registerKey(Qt::Key_F8);
     window_->startTimers();
 }
@@ -337,6 +356,7 @@ void Application::requestExit()
 
 void Application::terminate()
 {
+    terminated_ = true;
     shutDown();
 }
 
@@ -380,6 +400,10 @@ void Application::shutDown()
         writing_->restoreAfterDiary();
     // The backup holds the text of an unsaved document; it is on disk before the process ends.
     backup_->flush();
+    // Ended as the writer chose, nothing is unfinished; ended by the system, the next start
+    // offers what the backup holds beyond the file.
+    if (!terminated_)
+        recovery_->forgetSession();
     setFileAttributes(settingsFilePath(), FileAttributes::ReadOnlyHiddenSystem);
     trayIcon_->hide();
     window_->wordCountWindow().close();

@@ -21,6 +21,7 @@ class MainWindow;
 class PointsPageController;
 class PointsTab;
 class RecordingController;
+class RecoveryController;
 class VoiceRecorder;
 class WavPanelController;
 class WavPlayer;
@@ -65,6 +66,7 @@ public:
     SettingsController &settingsController() { return *settingsController_; }
     StatisticsController &statisticsController() { return *statistics_; }
     BackupController &backupController() { return *backup_; }
+    RecoveryController &recovery() { return *recovery_; }
     PointsPageController &pointsPage() { return *points_; }
     Settings &settings() { return settings_; }
     AidWindows &aidWindows() { return *aidWindows_; }
@@ -109,6 +111,7 @@ private:
     void wirePoints();
     void wireStatistics();
     void wireBackup();
+    void wireRecovery();
     void wireEditorKeys();
     void wireFind();
     void wireAgreementAndLinks();
@@ -142,6 +145,7 @@ private:
     std::unique_ptr<DocumentSaver> saver_;
     std::unique_ptr<PointsPageController> points_;
     std::unique_ptr<BackupController> backup_;
+    std::unique_ptr<RecoveryController> recovery_;
     std::unique_ptr<StatisticsController> statistics_;
     std::unique_ptr<WritingTimeController> writingTime_;
     std::unique_ptr<SearchWindows> search_;
@@ -157,4 +161,5 @@ private:
     std::unique_ptr<WavPanelController> wavPanel_;
     int settingsHotkeyId_ = 0;  // F8; 0 when registration failed
     bool finished_ = false;
+    bool terminated_ = false;  // the system ended the program: what was being written is unfinished
 };

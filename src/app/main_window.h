@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/backup_view.h"
+#include "documents/recovery_view.h"
 #include "documents/writing_view.h"
 #include "settings/settings_view.h"
 #include "settings/tip_view.h"
@@ -36,7 +37,7 @@ class QTimer;
 // menu, the settings page, the WAV panel, the record button, the editor's keys) are handed out
 // for wiring; behaviour is wired by the application.
 class MainWindow : public QWidget, public WritingView, public SettingsView, public StatisticsView, public BackupView,
-                   public TipView {
+                   public TipView, public RecoveryView {
     Q_OBJECT
 public:
     static constexpr int kDesignedWidth = 1119;
@@ -111,6 +112,9 @@ public:
 
     // BackupView (its editorText is the WritingView's)
     void showBackupProblem(const QString &text) override;
+
+    // RecoveryView
+    void replaceEditorTextUndoably(const QString &text) override;
 
     // TipView
     void showTip(const QString &tip) override;

@@ -228,6 +228,13 @@ DecodedDocument DocumentCodec::decodeSealedText(QByteArray plainBytes)
     return decodeText(std::move(plainBytes), format, truncated);
 }
 
+QString DocumentCodec::decodeSystemText(const QByteArray &bytes)
+{
+    QByteArray text = GbkCodec::untilZero(bytes);
+    const bool truncated = text.size() < bytes.size();
+    return decodeText(std::move(text), DocumentFormat::newDocument(), truncated).text;
+}
+
 DecodedDocument DocumentCodec::decode(QByteArray fileBytes, const DocumentFormat &format,
                                       const QByteArray &documentKey)
 {

@@ -49,6 +49,10 @@ public:
     // CR LF, up to the first zero byte.
     static DecodedDocument decodeSealedText(QByteArray plainBytes);
 
+    // The text of bytes in the system's own form, as a backup and a new document's save write it:
+    // code page 936 with CR LF line breaks, up to the first zero byte.
+    static QString decodeSystemText(const QByteArray &bytes);
+
     // Either of the first two, as format.encrypted says (a sealed file needs its key: see
     // document_file.h).
     static DecodedDocument decode(QByteArray fileBytes, const DocumentFormat &format,

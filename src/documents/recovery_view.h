@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// What the recovery needs of the window beyond the writing view: the editor's text replaced as
+// one edit the writer can undo, marking the text unsaved.
+class RecoveryView {
+public:
+    virtual ~RecoveryView() = default;
+    // Replaces the whole text as one undoable edit; the caret goes to the end.
+    virtual void replaceEditorTextUndoably(const QString &text) = 0;
+};
