@@ -282,6 +282,12 @@ void MainWindow::setEditorText(const QString &text)
     editor_->setPlainText(text);
 }
 
+void MainWindow::showBehindQuestion()
+{
+    if (!isVisible())
+        show();
+}
+
 void MainWindow::replaceEditorTextUndoably(const QString &text)
 {
     // One edit block: one undo takes the whole replacement back.

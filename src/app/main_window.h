@@ -114,6 +114,7 @@ public:
     void showBackupProblem(const QString &text) override;
 
     // RecoveryView
+    void showBehindQuestion() override;
     void replaceEditorTextUndoably(const QString &text) override;
 
     // TipView

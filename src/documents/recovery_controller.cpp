@@ -244,10 +244,11 @@ bool RecoveryController::ask(const QString &title, const QString &filePath, cons
     ChoiceRequest request;
     request.caption = kProgramCaption;
     request.text = RecoveryMessages::offerText(title, filePath, facts);
-    request.preview = RecoveryMessages::preview(*facts.backupText);
+    request.preview = RecoveryMessages::kPreviewHeading + RecoveryMessages::preview(*facts.backupText);
     request.choices = {RecoveryMessages::kRestore, RecoveryMessages::kKeepBackup};
     request.defaultChoice = 0;
     request.escapeChoice = 1;
+    recoveryView_.showBehindQuestion();
     return context_.prompter.choose(request) == 0;
 }
 

@@ -9,6 +9,8 @@ class RecoveryMessages {
 public:
     static inline const QString kRestore = QStringLiteral("恢复");
     static inline const QString kKeepBackup = QStringLiteral("不恢复");
+    // Above the preview, apart from the question.
+    static inline const QString kPreviewHeading = QStringLiteral("备份里最后写的是：\n");
     // How much of the backup's end the offer shows.
     static constexpr qsizetype kPreviewCharacters = 160;
 
