@@ -28,6 +28,7 @@
 #include "documents/document_opener.h"
 #include "documents/document_passwords.h"
 #include "documents/document_saver.h"
+#include "documents/recovery_controller.h"
 #include "documents/writing_mode.h"
 #include "find/search_commands.h"
 #include "platform/file_attributes.h"
@@ -81,6 +82,7 @@ Application::Application(AppContext &context, GlobalHotkeys &hotkeys, std::optio
     backupWindowController_ = new BackupWindowController(
         context, session_, {*window_, *window_, *writing_, *saver_}, *passwords_, *backup_, settingsModel_,
         *backupWindow_, this);
+    recovery_ = std::make_unique<RecoveryController>(context, session_, *window_, *window_, *writing_, *opener_);
     statistics_ = std::make_unique<StatisticsController>(context, session_, *pointsTotal_, *window_);
     writingTime_ = std::make_unique<WritingTimeController>(settings_, context.clock, session_, *window_);
     search_ = std::make_unique<SearchWindows>(session_, window_->searchableEditor(), *window_, context_.prompter);
@@ -105,6 +107,7 @@ Application::Application(AppContext &context, GlobalHotkeys &hotkeys, std::optio
     wirePoints();
     wireStatistics();
     wireBackup();
+    wireRecovery();
     wireEditorKeys();
     wireFind();
     wireAgreementAndLinks();
@@ -219,14 +222,27 @@ void Application::wireBackup()
     // A saved document's backup is written at once, not when typing pauses.
     connect(saver_.get(), &DocumentSaver::documentWritten, backup, &BackupController::writeNow);
     // "丢稿找回" shows the backups in a window of their own; the folder opens from there.
-    BackupWindowController *recovery = backupWindowController_;
-    connect(&window_->settingsPage(), &SettingsPage::recoveryRequested, recovery, &BackupWindowController::openWindow);
+    BackupWindowController *finder = backupWindowController_;
+    connect(&window_->settingsPage(), &SettingsPage::recoveryRequested, finder, &BackupWindowController::openWindow);
     BackupWindow *window = backupWindow_;
-    connect(window, &BackupWindow::titleChosen, recovery, &BackupWindowController::chooseTitle);
-    connect(window, &BackupWindow::backupChosen, recovery, &BackupWindowController::chooseBackup);
-    connect(window, &BackupWindow::unlockRequested, recovery, &BackupWindowController::unlockBackup);
-    connect(window, &BackupWindow::restoreRequested, recovery, &BackupWindowController::restoreToEditor);
-    connect(window, &BackupWindow::openFolderRequested, recovery, &BackupWindowController::openBackupFolder);
+    connect(window, &BackupWindow::titleChosen, finder, &BackupWindowController::chooseTitle);
+    connect(window, &BackupWindow::backupChosen, finder, &BackupWindowController::chooseBackup);
+    connect(window, &BackupWindow::unlockRequested, finder, &BackupWindowController::unlockBackup);
+    connect(window, &BackupWindow::restoreRequested, finder, &BackupWindowController::restoreToEditor);
+    connect(window, &BackupWindow::openFolderRequested, finder, &BackupWindowController::openBackupFolder);
+}
+
+void Application::wireRecovery()
+{
+    RecoveryController *recovery = recovery_.get();
+    connect(opener_.get(), &DocumentOpener::documentOpening, recovery, &RecoveryController::noteOpening);
+    connect(opener_.get(), &DocumentOpener::documentOpened, recovery, &RecoveryController::checkOpenedDocument);
+    connect(writing_.get(), &WritingMode::writingBegun, recovery, &RecoveryController::checkNewText);
+    // The record follows the session: its title, its file (a save may name one) and its end.
+    connect(&session_, &WritingSession::modeChanged, recovery, &RecoveryController::recordSession);
+    connect(&session_, &WritingSession::titleChanged, recovery, &RecoveryController::recordSession);
+    connect(saver_.get(), &DocumentSaver::documentSaved, recovery, &RecoveryController::recordSession);
+    connect(saver_.get(), &DocumentSaver::documentWritten, recovery, &RecoveryController::recordSession);
 }
 
 void Application::wireEditorKeys()
@@ -311,6 +327,8 @@ void Application::startUp()
 {
     // A run killed while it wrote its settings left the temporary file beside them.
     removeAtomicWriteLeftovers(settings_.programFile().path());
+    // What the last run was writing when it died, before this run records its own.
+    recovery_->takeOverRecord();
     session_.setDocumentOpened(false);
     window_->setAcceptDrops(true);
     window_->setLargeFontMenuChecked(false);
@@ -334,6 +352,7 @@ void Application::startUp()
         return;
     }
     openCommandLineFile();
+    recovery_->offerUnfinishedText();
     settingsHotkeyId_ = hotkeys_.registerKey(Qt::Key_F8);
     window_->startTimers();
 }
@@ -351,6 +370,7 @@ void Application::requestExit()
 
 void Application::terminate()
 {
+    terminated_ = true;
     shutDown();
 }
 
@@ -394,6 +414,10 @@ void Application::shutDown()
         writing_->restoreAfterDiary();
     // The backup holds the text of an unsaved document; it is on disk before the process ends.
     backup_->flush();
+    // Ended as the writer chose, nothing is unfinished; ended by the system, the next start
+    // offers what the backup holds beyond the file.
+    if (!terminated_)
+        recovery_->forgetSession();
     setFileAttributes(settingsFilePath(), FileAttributes::ReadOnlyHiddenSystem);
     trayIcon_->hide();
     window_->wordCountWindow().close();

@@ -21,6 +21,7 @@ class MainWindow;
 class PointsPageController;
 class PointsTab;
 class RecordingController;
+class RecoveryController;
 class VoiceRecorder;
 class WavPanelController;
 class WavPlayer;
@@ -69,6 +70,7 @@ public:
     BackupController &backupController() { return *backup_; }
     BackupWindow &backupWindow() { return *backupWindow_; }
     BackupWindowController &backupWindowController() { return *backupWindowController_; }
+    RecoveryController &recovery() { return *recovery_; }
     PointsPageController &pointsPage() { return *points_; }
     Settings &settings() { return settings_; }
     AidWindows &aidWindows() { return *aidWindows_; }
@@ -113,6 +115,7 @@ private:
     void wirePoints();
     void wireStatistics();
     void wireBackup();
+    void wireRecovery();
     void wireEditorKeys();
     void wireFind();
     void wireAgreementAndLinks();
@@ -148,6 +151,7 @@ private:
     std::unique_ptr<BackupController> backup_;
     BackupWindow *backupWindow_ = nullptr;  // owned by the main window
     BackupWindowController *backupWindowController_ = nullptr;
+    std::unique_ptr<RecoveryController> recovery_;
     std::unique_ptr<StatisticsController> statistics_;
     std::unique_ptr<WritingTimeController> writingTime_;
     std::unique_ptr<SearchWindows> search_;
@@ -163,4 +167,5 @@ private:
     std::unique_ptr<WavPanelController> wavPanel_;
     int settingsHotkeyId_ = 0;  // F8; 0 when registration failed
     bool finished_ = false;
+    bool terminated_ = false;  // the system ended the program: what was being written is unfinished
 };

@@ -292,6 +292,23 @@ void MainWindow::setEditorText(const QString &text)
     editor_->setPlainText(text);
 }
 
+void MainWindow::showBehindQuestion()
+{
+    if (!isVisible())
+        show();
+}
+
+void MainWindow::replaceEditorTextUndoably(const QString &text)
+{
+    // One edit block: one undo takes the whole replacement back.
+    QTextCursor whole(editor_->document());
+    whole.beginEditBlock();
+    whole.select(QTextCursor::Document);
+    whole.insertText(text);
+    whole.endEditBlock();
+    editor_->moveCursor(QTextCursor::End);
+}
+
 void MainWindow::moveCaretToEnd()
 {
     editor_->moveCursor(QTextCursor::End);

@@ -2,6 +2,7 @@
 
 #include "documents/backup_view.h"
 #include "documents/unsaved_text_view.h"
+#include "documents/recovery_view.h"
 #include "documents/writing_view.h"
 #include "settings/settings_view.h"
 #include "settings/tip_view.h"
@@ -37,7 +38,7 @@ class QTimer;
 // menu, the settings page, the WAV panel, the record button, the editor's keys) are handed out
 // for wiring; behaviour is wired by the application.
 class MainWindow : public QWidget, public WritingView, public SettingsView, public StatisticsView, public BackupView,
-                   public TipView, public UnsavedTextView {
+                   public TipView, public UnsavedTextView, public RecoveryView {
     Q_OBJECT
 public:
     static constexpr int kDesignedWidth = 1119;
@@ -116,6 +117,9 @@ public:
     // UnsavedTextView
     bool holdsUnsavedText() const override;
     void markTextUnsaved() override;
+    // RecoveryView
+    void showBehindQuestion() override;
+    void replaceEditorTextUndoably(const QString &text) override;
 
     // TipView
     void showTip(const QString &tip) override;

@@ -241,7 +241,9 @@ DecodedDocument DocumentCodec::decodeSealedText(QByteArray plainBytes)
 
 QString DocumentCodec::decodeSystemText(const QByteArray &bytes)
 {
-    return decodeText(GbkCodec::untilZero(bytes), DocumentFormat::newDocument(), false).text;
+    QByteArray text = GbkCodec::untilZero(bytes);
+    const bool truncated = text.size() < bytes.size();
+    return decodeText(std::move(text), DocumentFormat::newDocument(), truncated).text;
 }
 
 DecodedDocument DocumentCodec::decode(QByteArray fileBytes, const DocumentFormat &format,

@@ -54,8 +54,8 @@ public:
     // CR LF, up to the first zero byte.
     static DecodedDocument decodeSealedText(QByteArray plainBytes);
 
-    // Bytes in the system's code page with CR LF line breaks, as a new document's save and a plain
-    // backup write them: the editor's text, up to the first zero byte.
+    // The text of bytes in the system's own form, as a backup and a new document's save write it:
+    // code page 936 with CR LF line breaks, up to the first zero byte.
     static QString decodeSystemText(const QByteArray &bytes);
 
     // Either of the first two, as format.encrypted says (a sealed file needs its key: see

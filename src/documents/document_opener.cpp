@@ -17,6 +17,8 @@
 #include "settings/setting_keys.h"
 #include "settings/settings.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 const QString &kCaption = kProgramCaption;
@@ -56,6 +58,7 @@ void DocumentOpener::openDropped(const QStringList &paths)
 
 void DocumentOpener::open(const QString &path, OpenSource source)
 {
+    const QScopedValueRollback opening(opening_, true);
     // The dialog and a drop count as opening a document whatever follows; the command line only
     // once its file has been read.
     if (source != OpenSource::CommandLine)
@@ -145,6 +148,7 @@ void DocumentOpener::openSealed(const QString &path, const QByteArray &bytes, Op
 
 void DocumentOpener::enterWriting(const QString &path, OpenSource source, const std::function<void()> &giveText)
 {
+    Q_EMIT documentOpening(baseTitleOf(path));
     if (source == OpenSource::CommandLine) {
         // A new text begins under the file's title, and the file's text replaces it.
         writing_.showTitle(baseTitleOf(path));
@@ -152,6 +156,7 @@ void DocumentOpener::enterWriting(const QString &path, OpenSource source, const 
         session_.setDocumentOpened(true);
         session_.setOpenedFilePath(path);
         giveText();
+        Q_EMIT documentOpened();
         return;
     }
     session_.setOpenedFilePath(path);
@@ -162,6 +167,7 @@ void DocumentOpener::enterWriting(const QString &path, OpenSource source, const 
     beginWritingKeepingText();
     if (source == OpenSource::Dialog)
         giveText();
+    Q_EMIT documentOpened();
 }
 
 bool DocumentOpener::refuseWhileWriting()

@@ -46,8 +46,16 @@ public:
     void chooseAndOpen();
     // Each dropped file in turn, on its own.
     void openDropped(const QStringList &paths);
+    // An opening is under way (its password window, its warnings): writing that begins now is
+    // the opened document's.
+    bool isOpening() const { return opening_; }
 
 Q_SIGNALS:
+    // A document's file has been read and writing is about to begin under the title: nothing
+    // of the text has reached the backup yet.
+    void documentOpening(const QString &title);
+    // A document's text is in the editor and writing has begun with it.
+    void documentOpened();
     // A .wav file was chosen, dropped or named on the command line: the playback panel takes it.
     void wavOpened(const QString &path);
 
@@ -76,4 +84,5 @@ private:
     WritingMode &writing_;
     Settings &settings_;
     DocumentPasswords &passwords_;
+    bool opening_ = false;
 };

@@ -91,6 +91,7 @@ void WritingMode::beginWriting(bool keepText, SessionMode mode)
         view_.moveCaretToEnd();
     }
     view_.focusEditor();
+    Q_EMIT writingBegun();
 }
 
 void WritingMode::newTemporaryText()

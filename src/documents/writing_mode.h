@@ -54,6 +54,8 @@ public:
     static QString titleLine(const QString &title);
 
 Q_SIGNALS:
+    // Writing has begun under the session's title, the editor holding the text it begins with.
+    void writingBegun();
     // The writer asked to save what is written (the start button while writing).
     void saveRequested();
     // A diary ended with the end of writing: the settings are confirmed again, unless the

@@ -7,8 +7,11 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "core/gbk_codec.h"
+#include "core/atomic_file.h"
 #include "core/regular_file.h"
 #include "platform/x11_global_hotkeys.h"
+#include "settings/setting_keys.h"
+#include "settings/settings.h"
 #include "settings/settings_page.h"
 #include "statistics/word_count_window.h"
 #include "transfer/exchange_file.h"
@@ -17,12 +20,16 @@
 #include "support/test_context.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -413,4 +420,130 @@ TEST_F(DesktopTransfer, TheWindowAWaitingTextOpensLeavesTheKeysInTheEditor)
         const FileReadResult read = readRegularFile(backup, 1 << 20);
         return read.ok() && read.bytes.endsWith("one two \r\nt ");
     }));
+}
+
+namespace {
+
+// The program itself, as a writer starts it, in a folder of its own that it takes for its program
+// folder (a copy of it lies there), with the agreement accepted before.
+class PenmoorProcess {
+public:
+    explicit PenmoorProcess(const QString &folder)
+        : program_(QDir(folder).filePath(QStringLiteral("penmoor")))
+    {
+        if (!QFileInfo::exists(program_)) {
+            EXPECT_TRUE(QFile::copy(QStringLiteral(PENMOOR_PROGRAM), program_));
+            Settings(AppPaths{folder, folder, QDir(folder).filePath(QStringLiteral("exchange.txt"))})
+                .writeFlag(SettingSection::software, SettingKey::agreementShown, true);
+        }
+    }
+    ~PenmoorProcess() { killHard(); }
+
+    void start(const QString &document)
+    {
+        process_.start(program_, {document});
+        ASSERT_TRUE(process_.waitForStarted(kPatience));
+    }
+    // The id of the program's visible window whose name matches, once there is one; 0 if none
+    // comes.
+    QString windowNamed(const QString &pattern)
+    {
+        QString found;
+        eventually([&] {
+            QProcess search;
+            search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                     QStringLiteral("--pid"), QString::number(process_.processId()),
+                                                     QStringLiteral("--name"), pattern});
+            search.waitForFinished(kPatience);
+            found = QString::fromLatin1(search.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).value(0);
+            return !found.isEmpty();
+        });
+        return found;
+    }
+    // Gives the window the keyboard and types into it.
+    static void keys(const QString &window, const QStringList &keys)
+    {
+        run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+        run(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} + keys);
+    }
+    static void type(const QString &window, const QString &text)
+    {
+        run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+        run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), text});
+    }
+    // Ended as a crash or a power cut ends it: no shut-down, nothing written on the way out.
+    void killHard()
+    {
+        if (process_.state() == QProcess::NotRunning)
+            return;
+        process_.kill();
+        process_.waitForFinished(kPatience);
+    }
+
+private:
+    QString program_;
+    QProcess process_;
+};
+
+QByteArray fileBytes(const QString &path)
+{
+    const FileReadResult read = readRegularFile(path, 1 << 20);
+    return read.ok() ? read.bytes : QByteArray("<unreadable>");
+}
+
+}  // namespace
+
+// Killed outright while writing an opened file, the program started again on the same file asks
+// whether to restore what the backup holds: "不恢复" (Esc) leaves the file and keeps the backup's
+// text in the backup folder; "恢复" (Enter) brings the typed text back into the editor, where one
+// Ctrl+Z takes it out again (each checked by saving with Ctrl+S).
+TEST(DesktopRecovery, KilledWhileWritingTheNextStartOnTheSameFileOffersTheBackup)
+{
+    QTemporaryDir folder;
+    const QString document = QDir(folder.path()).filePath(QStringLiteral("第三章.txt"));
+    const QByteArray saved = GbkCodec::encode(u"第三章\r\n雨夜。\r\n");
+    ASSERT_TRUE(writeFileAtomically(document, saved).ok);
+    const QString backup = QDir(folder.path()).filePath(QStringLiteral("备份/第三章.txt"));
+    PenmoorProcess penmoor(folder.path());
+    const QString mainWindowName = QStringLiteral("你的原创写作助手");
+    const QString offerName = QStringLiteral("^Penmoor$");
+
+    // Typed, backed up, killed.
+    penmoor.start(document);
+    QString window = penmoor.windowNamed(mainWindowName);
+    ASSERT_FALSE(window.isEmpty());
+    // The opened text starts with the caret at its beginning.
+    PenmoorProcess::keys(window, {QStringLiteral("ctrl+End")});
+    PenmoorProcess::type(window, QStringLiteral("wind"));
+    ASSERT_TRUE(eventually([&] { return fileBytes(backup) == saved + "wind"; })) << fileBytes(backup).toStdString();
+    penmoor.killHard();
+
+    // Declined: the file as saved, the typed text kept beside the backup the new run writes.
+    penmoor.start(document);
+    QString offer = penmoor.windowNamed(offerName);
+    ASSERT_FALSE(offer.isEmpty());
+    PenmoorProcess::keys(offer, {QStringLiteral("Escape")});
+    window = penmoor.windowNamed(mainWindowName);
+    ASSERT_TRUE(eventually([&] { return fileBytes(backup) == saved; }));
+    const QStringList kept = QDir(QDir(folder.path()).filePath(QStringLiteral("备份")))
+                                 .entryList({QStringLiteral("第三章 *.txt")}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(fileBytes(QDir(folder.path()).filePath(QStringLiteral("备份/") + kept[0])), saved + "wind");
+    EXPECT_EQ(fileBytes(document), saved);
+
+    // Typed again, killed again; restored this time, saved, undone in one step, saved again.
+    PenmoorProcess::keys(window, {QStringLiteral("ctrl+End")});
+    PenmoorProcess::type(window, QStringLiteral("rain"));
+    ASSERT_TRUE(eventually([&] { return fileBytes(backup) == saved + "rain"; }));
+    penmoor.killHard();
+    penmoor.start(document);
+    offer = penmoor.windowNamed(offerName);
+    ASSERT_FALSE(offer.isEmpty());
+    PenmoorProcess::keys(offer, {QStringLiteral("Return")});
+    window = penmoor.windowNamed(mainWindowName);
+    EXPECT_EQ(fileBytes(document), saved);
+    PenmoorProcess::keys(window, {QStringLiteral("ctrl+s")});
+    EXPECT_TRUE(eventually([&] { return fileBytes(document) == saved + "rain"; })) << fileBytes(document).toStdString();
+    PenmoorProcess::keys(window, {QStringLiteral("ctrl+z"), QStringLiteral("ctrl+s")});
+    EXPECT_TRUE(eventually([&] { return fileBytes(document) == saved; })) << fileBytes(document).toStdString();
 }
