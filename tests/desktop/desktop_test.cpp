@@ -446,20 +446,10 @@ public:
     }
     // The id of the program's visible window whose name matches, once there is one; 0 if none
     // comes.
-    QString windowNamed(const QString &pattern)
-    {
-        QString found;
-        eventually([&] {
-            QProcess search;
-            search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                     QStringLiteral("--pid"), QString::number(process_.processId()),
-                                                     QStringLiteral("--name"), pattern});
-            search.waitForFinished(kPatience);
-            found = QString::fromLatin1(search.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).value(0);
-            return !found.isEmpty();
-        });
-        return found;
-    }
+    QString windowNamed(const QString &pattern) { return visibleWindow(pattern, false); }
+    // The same for a question standing over another window of the program (the main window
+    // behind it may carry the same name while the question is up).
+    QString questionNamed(const QString &pattern) { return visibleWindow(pattern, true); }
     // Gives the window the keyboard and types into it.
     static void keys(const QString &window, const QStringList &keys)
     {
@@ -481,6 +471,35 @@ public:
     }
 
 private:
+    QString visibleWindow(const QString &pattern, bool question)
+    {
+        QString found;
+        eventually([&] {
+            QProcess search;
+            search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                     QStringLiteral("--pid"), QString::number(process_.processId()),
+                                                     QStringLiteral("--name"), pattern});
+            search.waitForFinished(kPatience);
+            const QStringList windows =
+                QString::fromLatin1(search.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+            for (const QString &window : windows) {
+                if (!question || isTransient(window)) {
+                    found = window;
+                    return true;
+                }
+            }
+            return false;
+        });
+        return found;
+    }
+    static bool isTransient(const QString &window)
+    {
+        QProcess property;
+        property.start(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("WM_TRANSIENT_FOR")});
+        property.waitForFinished(kPatience);
+        return property.readAllStandardOutput().contains("window id");
+    }
+
     QString program_;
     QProcess process_;
 };
@@ -520,7 +539,7 @@ TEST(DesktopRecovery, KilledWhileWritingTheNextStartOnTheSameFileOffersTheBackup
 
     // Declined: the file as saved, the typed text kept beside the backup the new run writes.
     penmoor.start(document);
-    QString offer = penmoor.windowNamed(offerName);
+    QString offer = penmoor.questionNamed(offerName);
     ASSERT_FALSE(offer.isEmpty());
     PenmoorProcess::keys(offer, {QStringLiteral("Escape")});
     window = penmoor.windowNamed(mainWindowName);
@@ -537,7 +556,7 @@ TEST(DesktopRecovery, KilledWhileWritingTheNextStartOnTheSameFileOffersTheBackup
     ASSERT_TRUE(eventually([&] { return fileBytes(backup) == saved + "rain"; }));
     penmoor.killHard();
     penmoor.start(document);
-    offer = penmoor.windowNamed(offerName);
+    offer = penmoor.questionNamed(offerName);
     ASSERT_FALSE(offer.isEmpty());
     PenmoorProcess::keys(offer, {QStringLiteral("Return")});
     window = penmoor.windowNamed(mainWindowName);
