@@ -86,13 +86,12 @@ struct WritingProgram {
     UnattendedProgram program;
 };
 
-// A click on "查找下一个" that runs through the whole text to a miss.
-void FindNextInTheEditor(benchmark::State &state)
+// Clicks "查找下一个" for the search once per iteration, the caret at the text's start each time.
+void clickFindNextFromTheStart(benchmark::State &state, WritingProgram &program, const QString &search)
 {
-    WritingProgram program(state.range(0));
     program.program.app.searchWindows().showFindWindow();
     FindWindow *window = program.program.app.searchWindows().findWindow();
-    window->findChild<QLineEdit *>(QStringLiteral("编辑框1"))->setText(kAbsent);
+    window->findChild<QLineEdit *>(QStringLiteral("编辑框1"))->setText(search);
     QPushButton *findNext = window->findChild<QPushButton *>(QStringLiteral("按钮1"));
     for (auto _ : state) {
         state.PauseTiming();
@@ -100,6 +99,13 @@ void FindNextInTheEditor(benchmark::State &state)
         state.ResumeTiming();
         findNext->click();
     }
+}
+
+// A click on "查找下一个" that runs through the whole text to a miss.
+void FindNextInTheEditor(benchmark::State &state)
+{
+    WritingProgram program(state.range(0));
+    clickFindNextFromTheStart(state, program, kAbsent);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(FindNextInTheEditor)->Arg(100'000)->Arg(1'000'000)->Arg(8'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -113,16 +119,7 @@ void FindNextWorstCaseInTheEditor(benchmark::State &state)
     line += u'\n';
     WritingProgram program(0);
     program.editor()->setPlainText(line.repeated(state.range(0) / line.size()));
-    program.program.app.searchWindows().showFindWindow();
-    FindWindow *window = program.program.app.searchWindows().findWindow();
-    window->findChild<QLineEdit *>(QStringLiteral("编辑框1"))->setText(QString::fromLatin1(worstCaseSearch()));
-    QPushButton *findNext = window->findChild<QPushButton *>(QStringLiteral("按钮1"));
-    for (auto _ : state) {
-        state.PauseTiming();
-        program.editor()->moveCursor(QTextCursor::Start);
-        state.ResumeTiming();
-        findNext->click();
-    }
+    clickFindNextFromTheStart(state, program, QString::fromLatin1(worstCaseSearch()));
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(FindNextWorstCaseInTheEditor)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMillisecond)->UseRealTime();
