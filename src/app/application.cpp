@@ -230,6 +230,7 @@ void Application::wireBackup()
     connect(window, &BackupWindow::unlockRequested, finder, &BackupWindowController::unlockBackup);
     connect(window, &BackupWindow::restoreRequested, finder, &BackupWindowController::restoreToEditor);
     connect(window, &BackupWindow::openFolderRequested, finder, &BackupWindowController::openBackupFolder);
+    connect(finder, &BackupWindowController::backupRestored, settingsController_.get(), &SettingsController::cancelSettings);
 }
 
 void Application::wireRecovery()

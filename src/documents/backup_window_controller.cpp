@@ -303,6 +303,7 @@ void BackupWindowController::restoreToEditor()
     editor_.unsaved.markTextUnsaved();
     view_.closeWindow();
     editor_.text.focusEditor();
+    Q_EMIT backupRestored();
 }
 
 void BackupWindowController::openBackupFolder()

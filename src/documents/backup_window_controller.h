@@ -63,6 +63,11 @@ public:
 
     const std::vector<BackupTitle> &titles() const { return titles_; }
 
+Q_SIGNALS:
+    // A backup went into the editor: writing goes on there, so what stood in front of the editor
+    // (the settings page the window was opened from) may step aside.
+    void backupRestored();
+
 private:
     // The chosen backup's text, once read (and deciphered).
     struct OpenedBackup {

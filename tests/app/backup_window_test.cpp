@@ -171,6 +171,8 @@ TEST_F(BackupWindowTest, RestoringPutsTheChosenBackupIntoTheEditorUnderItsTitleM
     click(window, u"恢复到编辑器按钮");
 
     EXPECT_FALSE(window->isVisible());
+    // The editor is in front: the settings page the window was opened from has stepped aside.
+    EXPECT_FALSE(run.window().isSettingsPageShown());
     EXPECT_TRUE(ctx.prompter().records().empty());  // idle: nothing to ask
     EXPECT_EQ(controls().editor->toPlainText(), kChapterBefore);
     EXPECT_EQ(controls().titleField->text(), QStringLiteral("第三章 雨夜"));
