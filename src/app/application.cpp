@@ -80,8 +80,8 @@ Application::Application(AppContext &context, GlobalHotkeys &hotkeys, std::optio
     backup_ = std::make_unique<BackupController>(context, session_, settingsModel_, *window_);
     backupWindow_ = new BackupWindow(window_.get());
     backupWindowController_ = new BackupWindowController(
-        context, session_, {*window_, *window_, *writing_, *saver_}, *passwords_, *backup_, settingsModel_,
-        *backupWindow_, this);
+        context, session_, {*window_, *window_, *writing_, *saver_}, *passwords_, *backup_, *backupWindow_,
+        this);
     recovery_ = std::make_unique<RecoveryController>(context, session_, *window_, *window_, *writing_, *opener_);
     statistics_ = std::make_unique<StatisticsController>(context, session_, *pointsTotal_, *window_);
     writingTime_ = std::make_unique<WritingTimeController>(settings_, context.clock, session_, *window_);
@@ -381,7 +381,7 @@ bool Application::mayEnd()
         return true;
     // The backup is on disk while the question is open; the question says the text is there only
     // when it is.
-    const bool backupHoldsText = settingsModel_.choices().autoBackup && backup_->flush().ok();
+    const bool backupHoldsText = backup_->keepsTextNow();
     const bool saved = saver_->saveBeforeExit(backupHoldsText);
     // A termination request may have ended the program while the save flow asked.
     if (saved || finished_)

@@ -57,7 +57,7 @@ std::optional<BackupEntry> BackupCatalog::parseFileName(const QString &fileName)
     entry.title = split->second;
     const QRegularExpressionMatch match = generationStem().match(split->second);
     if (match.hasMatch()) {
-        const QDateTime minute = QDateTime::fromString(match.captured(2), QStringLiteral("yyyy-MM-dd HH.mm"));
+        const QDateTime minute = QDateTime::fromString(match.captured(2), BackupCopy::kGenerationMinuteFormat);
         // "2026-13-40 25.61" is no minute: then the whole stem is the title.
         if (minute.isValid()) {
             entry.title = match.captured(1);

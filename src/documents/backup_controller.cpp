@@ -73,6 +73,11 @@ BackupResult BackupController::flush()
     return backup_.flush();
 }
 
+bool BackupController::keepsTextNow()
+{
+    return choices_.choices().autoBackup && flush().ok();
+}
+
 void BackupController::writeNow()
 {
     backup_.writeNow();

@@ -31,6 +31,9 @@ public:
     bool isDue() const { return backup_.isDue(); }
     // Writes the backup due now and waits until it is on disk (a save, shut-down).
     BackupResult flush();
+    // Whether the backup holds the editor's text now: the backup is on and the text due was
+    // written. What a question may promise before the text could be lost.
+    bool keepsTextNow();
     // Hands the backup due to the background writer now, without waiting.
     void writeNow();
     BackupCopy &copy() { return backup_.copy(); }

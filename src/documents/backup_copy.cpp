@@ -152,13 +152,18 @@ const QString &BackupCopy::generationSuffixPattern()
 
 QString BackupCopy::backupFilePath(const QString &title, BackupKind kind) const
 {
-    return QDir(backupFolderPath()).filePath(fileNameFor(title, kind));
+    return backupFilePathIn(programDir_, title, kind);
+}
+
+QString BackupCopy::backupFilePathIn(const QString &programDir, const QString &title, BackupKind kind)
+{
+    return QDir(QDir(programDir).filePath(kFolderName)).filePath(fileNameFor(title, kind));
 }
 
 QString BackupCopy::generationFileName(const QString &backupFileName, const QDateTime &time, int ordinal)
 {
     const auto [stem, extension] = splitExtension(backupFileName);
-    QString name = stem + QLatin1Char(' ') + time.toString(QStringLiteral("yyyy-MM-dd HH.mm"));
+    QString name = stem + QLatin1Char(' ') + time.toString(kGenerationMinuteFormat);
     if (ordinal > 1)
         name += QStringLiteral(" (%1)").arg(ordinal);
     return name + extension;

@@ -86,8 +86,12 @@ public:
     // (".qmf" for an encrypted document, ".pmseal" for a sealed one).
     static QString fileNameFor(const QString &title, BackupKind kind = BackupKind::PlainText);
     QString backupFilePath(const QString &title, BackupKind kind = BackupKind::PlainText) const;
+    // The same for the backup folder of the program folder given, for readers that write nothing.
+    static QString backupFilePathIn(const QString &programDir, const QString &title, BackupKind kind);
     // The end of a backup file's name for its kind: ".txt", ".qmf" or ".pmseal".
     static QString extensionFor(BackupKind kind);
+    // How a generation's name gives its minute.
+    static inline const QString kGenerationMinuteFormat = QStringLiteral("yyyy-MM-dd HH.mm");
     // What a generation's name adds to its backup file's stem, as a regular expression: the
     // minute ("yyyy-MM-dd HH.mm", captured first) and, after the first of that minute, the ordinal
     // (captured second).

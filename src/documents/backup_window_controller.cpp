@@ -16,7 +16,6 @@
 #include "documents/writing_mode.h"
 #include "documents/writing_session.h"
 #include "documents/writing_view.h"
-#include "settings/settings_model.h"
 
 #include <QDir>
 
@@ -86,14 +85,13 @@ QString unsavedQuestion(const QString &title, const QString &backupTitle, bool b
 
 BackupWindowController::BackupWindowController(AppContext &context, WritingSession &session, Editor editor,
                                                DocumentPasswords &passwords, BackupController &backup,
-                                               const SettingsModel &choices, BackupWindowView &view, QObject *parent)
+                                               BackupWindowView &view, QObject *parent)
     : QObject(parent)
     , context_(context)
     , session_(session)
     , editor_(editor)
     , passwords_(passwords)
     , backup_(backup)
-    , choices_(choices)
     , view_(view)
 {
 }
@@ -260,7 +258,7 @@ bool BackupWindowController::endWritingForRestore()
     }
     // The backup is on disk while the question is open; the question says the text is there only
     // when it is.
-    const bool backupKeepsText = choices_.choices().autoBackup && backup_.flush().ok();
+    const bool backupKeepsText = backup_.keepsTextNow();
     ChoiceRequest question;
     question.caption = kCaption;
     question.text = unsavedQuestion(session_.title(), chosenBackup()->title, backupKeepsText);

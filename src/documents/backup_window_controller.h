@@ -17,7 +17,6 @@ class BackupWindowView;
 class DocumentPasswords;
 class DocumentSaver;
 class SealingKey;
-class SettingsModel;
 class UnsavedTextView;
 class WritingMode;
 class WritingSession;
@@ -43,7 +42,7 @@ public:
     };
 
     BackupWindowController(AppContext &context, WritingSession &session, Editor editor, DocumentPasswords &passwords,
-                           BackupController &backup, const SettingsModel &choices, BackupWindowView &view,
+                           BackupController &backup, BackupWindowView &view,
                            QObject *parent = nullptr);
     ~BackupWindowController() override;
 
@@ -91,7 +90,6 @@ private:
     Editor editor_;
     DocumentPasswords &passwords_;
     BackupController &backup_;
-    const SettingsModel &choices_;
     BackupWindowView &view_;
     std::vector<BackupTitle> titles_;
     int title_ = -1;

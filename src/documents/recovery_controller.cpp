@@ -5,6 +5,7 @@
 #include "core/program_caption.h"
 #include "core/prompter.h"
 #include "documents/backup_copy.h"
+#include "documents/backup_file_text.h"
 #include "documents/document_codec.h"
 #include "documents/document_opener.h"
 #include "documents/recovery_messages.h"
@@ -14,7 +15,6 @@
 #include "documents/writing_session.h"
 #include "documents/writing_view.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <utility>
@@ -174,19 +174,18 @@ BackupKind RecoveryController::sessionBackupKind() const
 
 QString RecoveryController::backupPath(const QString &title, BackupKind kind) const
 {
-    return QDir(QDir(context_.paths.programDir).filePath(BackupCopy::kFolderName))
-        .filePath(BackupCopy::fileNameFor(title, kind));
+    return BackupCopy::backupFilePathIn(context_.paths.programDir, title, kind);
 }
 
 std::optional<RecoveryController::StoredBackup> RecoveryController::readBackup(const QString &title,
                                                                               BackupKind kind) const
 {
     const QString path = backupPath(title, kind);
-    std::optional<QByteArray> bytes = readWholeFile(path);
-    if (!bytes)
+    DocumentBytesResult read = readBackupBytes(path);
+    if (read.failure)
         return std::nullopt;
     const QFileInfo file(path);
-    return StoredBackup{std::move(*bytes), file.lastModified(), file.size()};
+    return StoredBackup{std::move(read.bytes), file.lastModified(), file.size()};
 }
 
 RecoveryFacts RecoveryController::backupFacts(const QString &title, BackupKind kind) const
@@ -207,9 +206,8 @@ RecoveryFacts RecoveryController::factsOf(const std::optional<StoredBackup> &bac
         break;
     case BackupKind::Encrypted: {
         // Nothing tells a wrong key but the garbled text it gives: such a text is not offered.
-        const DecodedDocument decoded = DocumentCodec::decodeEncrypted(backup->bytes, session_.documentKey());
-        if (!session_.password().isEmpty() && decoded.holdsExactText())
-            facts.backupText = decoded.text;
+        if (!session_.password().isEmpty())
+            facts.backupText = decipherBackupText(backup->bytes, session_.password());
         break;
     }
     case BackupKind::Sealed: {
