@@ -37,62 +37,66 @@ TransferWindow::TransferWindow()
     setWindowTitle(kCaption);
     setFixedSize(kWidth, kHeight);
 
-    hintLabel = place(new QLabel(introduction(), this), QStringLiteral("提示"), 8, 8, kWidth - 16, 96);
-    hintLabel->setWordWrap(true);
-    hintLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    hintLabel->setAttribute(Qt::WA_TranslucentBackground);
+    hintLabel_ = place(new QLabel(introduction(), this), QStringLiteral("提示"), 8, 8, kWidth - 16, 96);
+    hintLabel_->setWordWrap(true);
+    hintLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    hintLabel_->setAttribute(Qt::WA_TranslucentBackground);
     // A point smaller than the buttons, so that each of the three lines fits the window's width.
-    QFont hintFont = hintLabel->font();
+    QFont hintFont = hintLabel_->font();
     hintFont.setPointSizeF(hintFont.pointSizeF() - 1);
-    hintLabel->setFont(hintFont);
+    hintLabel_->setFont(hintFont);
 
-    sendGroup = place(new QGroupBox(QStringLiteral("我要发送"), this), QStringLiteral("我要发送"), 12, 110, 220, 120);
-    sendButton = place(new QPushButton(QStringLiteral("跨软件发送"), sendGroup), QStringLiteral("跨软件发送"), 14, 28,
+    sendGroup_ = place(new QGroupBox(QStringLiteral("我要发送"), this), QStringLiteral("我要发送"), 12, 110, 220, 120);
+    sendButton_ = place(new QPushButton(QStringLiteral("跨软件发送"), sendGroup_), QStringLiteral("跨软件发送"), 14, 28,
                        192, 36);
-    clipboardButton = place(new QPushButton(QStringLiteral("穿越到剪贴板"), sendGroup), QStringLiteral("穿越到剪贴板"),
+    clipboardButton_ = place(new QPushButton(QStringLiteral("穿越到剪贴板"), sendGroup_), QStringLiteral("穿越到剪贴板"),
                             14, 72, 192, 36);
 
-    receiveGroup = place(new QGroupBox(QStringLiteral("我要接收"), this), QStringLiteral("我要接收"), 244, 110, 124, 120);
-    receiveButton = place(new QPushButton(QStringLiteral("跨软件接收"), receiveGroup), QStringLiteral("跨软件接收"),
+    receiveGroup_ = place(new QGroupBox(QStringLiteral("我要接收"), this), QStringLiteral("我要接收"), 244, 110, 124, 120);
+    receiveButton_ = place(new QPushButton(QStringLiteral("跨软件接收"), receiveGroup_), QStringLiteral("跨软件接收"),
                           14, 28, 96, 80);
 
     // No button takes the keyboard: a space or an Enter meant for the editor never sends the
     // manuscript or takes a waiting text. They answer the pointer only.
-    for (QPushButton *button : {sendButton, clipboardButton, receiveButton}) {
+    for (QPushButton *button : {sendButton_, clipboardButton_, receiveButton_}) {
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoDefault(false);
         button->setDefault(false);
     }
 
     // Stopped until a text is sent.
-    pollTimer = new QTimer(this);
-    pollTimer->setObjectName(QStringLiteral("时钟1"));
+    pollTimer_ = new QTimer(this);
+    pollTimer_->setObjectName(QStringLiteral("时钟1"));
+    connect(sendButton_, &QPushButton::clicked, this, &TransferWindow::sendRequested);
+    connect(clipboardButton_, &QPushButton::clicked, this, &TransferWindow::clipboardRequested);
+    connect(receiveButton_, &QPushButton::clicked, this, &TransferWindow::receiveRequested);
+    connect(pollTimer_, &QTimer::timeout, this, &TransferWindow::pollDue);
 }
 
 QString TransferWindow::hint() const
 {
-    return hintLabel->text();
+    return hintLabel_->text();
 }
 
 void TransferWindow::showHint(const QString &hint)
 {
-    hintLabel->setText(hint);
+    hintLabel_->setText(hint);
 }
 
 int TransferWindow::pollPeriod() const
 {
-    return pollTimer->isActive() ? pollTimer->interval() : 0;
+    return pollTimer_->isActive() ? pollTimer_->interval() : 0;
 }
 
 void TransferWindow::setPollPeriod(int milliseconds)
 {
     if (milliseconds <= 0) {
-        pollTimer->stop();
+        pollTimer_->stop();
         return;
     }
     // A running poll goes on at the same pace.
-    if (!pollTimer->isActive() || pollTimer->interval() != milliseconds)
-        pollTimer->start(milliseconds);
+    if (!pollTimer_->isActive() || pollTimer_->interval() != milliseconds)
+        pollTimer_->start(milliseconds);
 }
 
 void TransferWindow::copyToClipboard(const QString &text)

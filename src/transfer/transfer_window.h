@@ -22,14 +22,6 @@ public:
     // A window of its own, owned by nobody.
     TransferWindow();
 
-    QLabel *hintLabel;           // 提示
-    QGroupBox *sendGroup;        // 我要发送
-    QPushButton *sendButton;     // 跨软件发送
-    QPushButton *clipboardButton;  // 穿越到剪贴板
-    QGroupBox *receiveGroup;     // 我要接收
-    QPushButton *receiveButton;  // 跨软件接收
-    QTimer *pollTimer;           // 时钟1
-
     // TransferView
     QString hint() const override;
     void showHint(const QString &hint) override;
@@ -38,9 +30,24 @@ public:
     void copyToClipboard(const QString &text) override;
 
 Q_SIGNALS:
+    // What the writer asked for: "跨软件发送", "穿越到剪贴板", "跨软件接收".
+    void sendRequested();
+    void clipboardRequested();
+    void receiveRequested();
+    // The poll period came round: time to look at the exchange file.
+    void pollDue();
     // The window is closing, by the writer or at the end of the program.
     void closing();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    QLabel *hintLabel_;           // 提示
+    QGroupBox *sendGroup_;        // 我要发送
+    QPushButton *sendButton_;     // 跨软件发送
+    QPushButton *clipboardButton_;  // 穿越到剪贴板
+    QGroupBox *receiveGroup_;     // 我要接收
+    QPushButton *receiveButton_;  // 跨软件接收
+    QTimer *pollTimer_;           // 时钟1
 };

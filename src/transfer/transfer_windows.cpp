@@ -4,8 +4,6 @@
 #include "transfer/transfer_controller.h"
 #include "transfer/transfer_window.h"
 
-#include <QPushButton>
-#include <QTimer>
 
 TransferWindows::TransferWindows(Settings settings, const Clock &clock, WritingSession &session,
                                  WritingView &editor, QString exchangePath, QObject *parent)
@@ -29,10 +27,10 @@ TransferWindow *TransferWindows::createWindow()
     window->setAttribute(Qt::WA_DeleteOnClose);
     auto *controller = new TransferController(settings_, clock_, session_, editor_, *window, exchangePath_,
                                               &pauseThisThread, window);
-    connect(window->sendButton, &QPushButton::clicked, controller, &TransferController::sendToExchangeFile);
-    connect(window->clipboardButton, &QPushButton::clicked, controller, &TransferController::sendToClipboard);
-    connect(window->receiveButton, &QPushButton::clicked, controller, &TransferController::receiveFromExchangeFile);
-    connect(window->pollTimer, &QTimer::timeout, controller, &TransferController::pollExchangeFile);
+    connect(window, &TransferWindow::sendRequested, controller, &TransferController::sendToExchangeFile);
+    connect(window, &TransferWindow::clipboardRequested, controller, &TransferController::sendToClipboard);
+    connect(window, &TransferWindow::receiveRequested, controller, &TransferController::receiveFromExchangeFile);
+    connect(window, &TransferWindow::pollDue, controller, &TransferController::pollExchangeFile);
     connect(window, &TransferWindow::closing, controller, &TransferController::discardExchangeFile);
     connect(controller, &TransferController::receivedOutsideWriting, this, &TransferWindows::receivedOutsideWriting);
     window_ = window;

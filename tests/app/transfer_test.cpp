@@ -36,7 +36,18 @@ void beginWriting(MainWindow &w, const QString &title)
 // One tick of a stepped timer, as the event loop would deliver it.
 void tick(QTimer *timer)
 {
+    ASSERT_NE(timer, nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(timer, "timeout"));
+}
+
+QPushButton *button(TransferWindow *window, const QString &name)
+{
+    return window->findChild<QPushButton *>(name);
+}
+
+QTimer *pollTimerOf(TransferWindow *window)
+{
+    return window->findChild<QTimer *>(QStringLiteral("时钟1"));
 }
 
 }  // namespace
@@ -58,7 +69,7 @@ TEST(TransferInTheProgram, TwoProgramsHandATextOverAndTheSenderIsToldAndMarked)
     menuItem(a, QStringLiteral("P穿越"))->trigger();
     TransferWindow *senderWindow = sender.app->transferWindows().window();
     ASSERT_NE(senderWindow, nullptr);
-    QTest::mouseClick(senderWindow->sendButton, Qt::LeftButton);
+    QTest::mouseClick(button(senderWindow, QStringLiteral("跨软件发送")), Qt::LeftButton);
     EXPECT_EQ(senderWindow->hint(), TransferController::kConnected);
     EXPECT_EQ(senderWindow->pollPeriod(), 500);
     EXPECT_TRUE(QFile::exists(exchangePath));
@@ -82,16 +93,16 @@ TEST(TransferInTheProgram, TwoProgramsHandATextOverAndTheSenderIsToldAndMarked)
     EXPECT_TRUE(receiverWindow->isVisible());
 
     // The sender's poll sees the text still there.
-    tick(senderWindow->pollTimer);
+    tick(pollTimerOf(senderWindow));
     EXPECT_EQ(senderWindow->hint(), TransferController::kConnected);
 
-    QTest::mouseClick(receiverWindow->receiveButton, Qt::LeftButton);
+    QTest::mouseClick(button(receiverWindow, QStringLiteral("跨软件接收")), Qt::LeftButton);
     EXPECT_EQ(receiverWindow->hint(), u"完成！");
     // In at the selection's start; the selected text stays after it.
     EXPECT_EQ(ui(b).editor->toPlainText(), QStringLiteral("收件\n前第一章\n雨停了。后"));
     EXPECT_FALSE(QFile::exists(exchangePath));
 
-    tick(senderWindow->pollTimer);
+    tick(pollTimerOf(senderWindow));
     EXPECT_EQ(senderWindow->hint(), u"恭喜您，传输完成！");
     EXPECT_EQ(senderWindow->pollPeriod(), 0);
     EXPECT_TRUE(sender.app->settings().readFlag(SettingSection::software, SettingKey::transferDone));
@@ -114,9 +125,9 @@ TEST(TransferInTheProgram, ATextReceivedWhileIdleIsWrittenOnUnderTheReceivedTitl
     QTest::mouseClick(settingsControls(w).transferButton, Qt::LeftButton);
     TransferWindow *window = run.app->transferWindows().window();
     ASSERT_NE(window, nullptr);
-    QTest::mouseClick(window->sendButton, Qt::LeftButton);
+    QTest::mouseClick(button(window, QStringLiteral("跨软件发送")), Qt::LeftButton);
     EXPECT_EQ(window->hint(), u"编辑器可能处于不可用的状态");
-    QTest::mouseClick(window->receiveButton, Qt::LeftButton);
+    QTest::mouseClick(button(window, QStringLiteral("跨软件接收")), Qt::LeftButton);
     EXPECT_EQ(window->hint(), u"完成！");
     EXPECT_EQ(ui(w).titleField->text(), u"P穿越文档  产生于：2015年10月7日9时5分3秒    by：Penmoor");
     EXPECT_EQ(ui(w).editor->toPlainText(), u"别处来的\n一段话");
@@ -140,7 +151,7 @@ TEST(TransferInTheProgram, TheEndOfTheProgramWithdrawsTheTextItSent)
     MainWindow &w = run.window();
     beginWriting(w, QStringLiteral("撤回"));
     menuItem(w, QStringLiteral("P穿越"))->trigger();
-    QTest::mouseClick(run.app->transferWindows().window()->sendButton, Qt::LeftButton);
+    QTest::mouseClick(button(run.app->transferWindows().window(), QStringLiteral("跨软件发送")), Qt::LeftButton);
     ASSERT_TRUE(QFile::exists(exchangePath));
     run.app->terminate();
     EXPECT_EQ(run.exitCode, 0);
@@ -164,7 +175,7 @@ void receiveIdle(AppHarness &run, TestContext &ctx, const QString &text)
     QTest::mouseClick(settingsControls(run.window()).transferButton, Qt::LeftButton);
     TransferWindow *window = run.app->transferWindows().window();
     ASSERT_NE(window, nullptr);
-    QTest::mouseClick(window->receiveButton, Qt::LeftButton);
+    QTest::mouseClick(button(window, QStringLiteral("跨软件接收")), Qt::LeftButton);
     ASSERT_EQ(window->hint(), TransferController::kReceived);
 }
 

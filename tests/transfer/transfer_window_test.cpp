@@ -93,8 +93,8 @@ TEST_F(TransferWindowsTest, SendingStartsThePollAndClosingWithdrawsTheText)
     editor.text = QStringLiteral("窗口里的文本");
     click(window, u"跨软件发送");
     EXPECT_EQ(window->hint(), TransferController::kConnected);
-    EXPECT_TRUE(window->pollTimer->isActive());
-    EXPECT_EQ(window->pollTimer->interval(), 500);
+    EXPECT_TRUE(control<QTimer>(window, u"时钟1")->isActive());
+    EXPECT_EQ(control<QTimer>(window, u"时钟1")->interval(), 500);
     EXPECT_TRUE(QFile::exists(exchangePath));
 
     click(window, u"穿越到剪贴板");
