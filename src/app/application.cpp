@@ -74,8 +74,10 @@ Application::Application(AppContext &context, GlobalHotkeys &hotkeys, std::optio
     themeChoices_ = std::make_unique<ThemeChoices>(settingsModel_, *theme_, *pointsTotal_, context.prompter);
     writing_ = std::make_unique<WritingMode>(context, session_, *window_, settings_, settingsModel_, *theme_, *window_);
     passwords_ = std::make_unique<DocumentPasswords>(context, session_, *theme_);
-    opener_ = std::make_unique<DocumentOpener>(context, session_, *window_, *writing_, settings_, *passwords_);
-    saver_ = std::make_unique<DocumentSaver>(context, session_, *window_, *writing_, *passwords_);
+    opener_ = std::make_unique<DocumentOpener>(context, session_, *window_, *writing_, settings_, *passwords_,
+                                               recentDocuments_);
+    saver_ = std::make_unique<DocumentSaver>(context, session_, *window_, *writing_, *passwords_, settings_,
+                                             recentDocuments_);
     points_ = std::make_unique<PointsPageController>(context, *pointsTotal_, *pointsTab_);
     backup_ = std::make_unique<BackupController>(context, session_, settingsModel_, *window_);
     backupWindow_ = new BackupWindow(window_.get());
@@ -196,7 +198,12 @@ void Application::wireDocuments()
 {
     DocumentSaver *saver = saver_.get();
     connect(writing_.get(), &WritingMode::saveRequested, saver, [saver] { saver->saveDocument(); });
-    connect(&window_->startMenu(), &StartMenu::openFileRequested, opener_.get(), &DocumentOpener::chooseAndOpen);
+    StartMenu *menu = &window_->startMenu();
+    connect(menu, &StartMenu::openFileRequested, opener_.get(), &DocumentOpener::chooseAndOpen);
+    connect(menu, &StartMenu::recentDocumentChosen, opener_.get(), &DocumentOpener::openRecent);
+    // Read when the menu opens: the list is setting.ini's, which a save or an open has just changed.
+    connect(menu, &StartMenu::recentDocumentsWanted, menu,
+            [menu, recent = &recentDocuments_] { menu->showRecentDocuments(recent->paths()); });
     connect(window_.get(), &MainWindow::filesDropped, opener_.get(), &DocumentOpener::openDropped);
 }
 

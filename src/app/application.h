@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/recent_documents.h"
 #include "documents/writing_session.h"
 #include "settings/settings.h"
 #include "settings/settings_model.h"
@@ -131,6 +132,7 @@ private:
     GlobalHotkeys &hotkeys_;
     std::optional<QString> commandLinePath_;
     Settings settings_;
+    RecentDocuments recentDocuments_{settings_};
     WritingSession session_;
     SettingsModel settingsModel_;
     std::unique_ptr<PointsTotal> pointsTotal_;

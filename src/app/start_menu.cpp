@@ -1,6 +1,8 @@
 #include "app/start_menu.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 
 StartMenu::StartMenu(QWidget *parent)
     : QMenu(parent)
@@ -15,6 +17,10 @@ StartMenu::StartMenu(QWidget *parent)
         return action;
     };
     openFile_ = item(this, QStringLiteral("打开文件"), &StartMenu::openFileRequested);
+    recent_ = addMenu(QStringLiteral("最近的文档"));
+    recent_->setObjectName(QStringLiteral("最近的文档"));
+    connect(this, &QMenu::aboutToShow, this, &StartMenu::recentDocumentsWanted);
+    showRecentDocuments({});
     item(this, QStringLiteral("新建临时文本"), &StartMenu::newTemporaryTextRequested);
     newDiary_ = item(this, QStringLiteral("新建日记"), &StartMenu::newDiaryRequested);
     addSeparator();
@@ -52,4 +58,31 @@ void StartMenu::setWritingControls(bool writing)
 {
     newDiary_->setEnabled(!writing);
     openFile_->setEnabled(!writing);
+    recent_->setEnabled(!writing);
+}
+
+void StartMenu::showRecentDocuments(const QStringList &paths)
+{
+    recent_->clear();
+    if (paths.isEmpty()) {
+        recent_->addAction(QStringLiteral("（还没有打开或保存过文档）"))->setEnabled(false);
+        return;
+    }
+    int number = 0;
+    for (const QString &path : paths) {
+        // The name first, where the eye looks; the folder after it, shortened in the middle.
+        const QFileInfo file(path);
+        const QString folder = QDir::toNativeSeparators(file.absolutePath());
+        QString shortFolder =
+            folder.size() > 48 ? folder.left(20) + QStringLiteral("…") + folder.right(27) : folder;
+        ++number;
+        QAction *action = recent_->addAction(QStringLiteral("&%1  %2    %3")
+                                                 .arg(number % 10)
+                                                 .arg(file.fileName().replace(QLatin1Char('&'), QStringLiteral("&&")),
+                                                      shortFolder.replace(QLatin1Char('&'), QStringLiteral("&&"))));
+        action->setToolTip(QDir::toNativeSeparators(path));
+        action->setData(path);
+        connect(action, &QAction::triggered, this, [this, path] { Q_EMIT recentDocumentChosen(path); });
+    }
+    recent_->setToolTipsVisible(true);
 }

@@ -15,9 +15,13 @@ public:
     void setWordCountChecked(bool checked);
     // While writing, a diary cannot be begun nor a file opened from here.
     void setWritingControls(bool writing);
+    // The submenu 最近的文档: the documents opened or saved last, newest first.
+    void showRecentDocuments(const QStringList &paths);
 
 Q_SIGNALS:
     void openFileRequested();          // 打开文件
+    void recentDocumentChosen(const QString &path);  // 最近的文档 ▸ a document
+    void recentDocumentsWanted();      // the menu is about to show: the recent list is due
     void newTemporaryTextRequested();  // 新建临时文本
     void newDiaryRequested();          // 新建日记
     void timeStampRequested();         // 编辑 ▸ 插入 ▸ 添加时间
@@ -34,6 +38,7 @@ Q_SIGNALS:
 
 private:
     QAction *openFile_;
+    QMenu *recent_;
     QAction *newDiary_;
     QAction *largeFont_;
     QAction *wordCount_;

@@ -14,6 +14,7 @@ struct FileDialogRequest {
     QString fileName;       // initial file name (save dialog)
     QStringList filters;    // "name (*.ext)" entries in order; the first is selected
     QString defaultSuffix;  // added to a typed name without extension ("txt"); empty for none
+    QString note;           // one line the dialog shows besides the files (its title too); empty for none
 };
 
 // A question whose answers are named by what they do. Enter picks `defaultChoice`; Esc and closing

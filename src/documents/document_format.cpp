@@ -9,6 +9,16 @@ DocumentFormat DocumentFormat::encryptedDocument()
     return format;
 }
 
+DocumentFormat DocumentFormat::newDocumentIn(Encoding encoding)
+{
+    DocumentFormat format;
+    if (encoding == Encoding::Utf8) {
+        format.encoding = Encoding::Utf8;
+        format.lineBreak = LineBreak::Lf;
+    }
+    return format;
+}
+
 DocumentFormat DocumentFormat::sealedDocument()
 {
     DocumentFormat format;

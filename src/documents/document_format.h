@@ -18,6 +18,10 @@ struct DocumentFormat {
     bool sealed = false;
 
     static DocumentFormat newDocument() { return {}; }
+    // A new text document in the writer's chosen encoding: GBK with CR LF, or UTF-8 without
+    // byte-order mark with LF, the line break of the programs that read UTF-8 on Linux (a CR
+    // shows there as a stray "^M").
+    static DocumentFormat newDocumentIn(Encoding encoding);
     static DocumentFormat encryptedDocument();
     // A new sealed document: UTF-8 without byte-order mark, CR LF.
     static DocumentFormat sealedDocument();

@@ -113,3 +113,18 @@ QString DocumentMessages::sealingKeyFailure()
 {
     return QStringLiteral("内存不足，无法由密码算出密钥，没有保存。\r\n") + unsavedTextHint();
 }
+
+QString DocumentMessages::recentMissingMessage(const QString &path)
+{
+    return QStringLiteral("找不到文档“%1”，它可能已被移动、改名或删除。\r\n已把它从最近的文档中去掉。").arg(shownPath(path));
+}
+
+QString DocumentMessages::saveEncodingNote(const DocumentFormat &format)
+{
+    if (format.encoding == DocumentFormat::Encoding::Utf8) {
+        return QStringLiteral("文本文档（*.txt）将以 UTF-8 编码保存（%1，%2换行），其他程序都能读。")
+            .arg(format.byteOrderMark ? QStringLiteral("带 BOM") : QStringLiteral("无 BOM"),
+                 format.lineBreak == DocumentFormat::LineBreak::Lf ? QStringLiteral("LF ") : QStringLiteral("CR LF "));
+    }
+    return QStringLiteral("文本文档（*.txt）将以 GBK 编码保存。要保存为 UTF-8，请在设置里选择新文档编码。");
+}

@@ -6,6 +6,7 @@
 #include <optional>
 
 struct DecodedDocument;
+struct DocumentFormat;
 enum class UnsealError;
 
 // What the open and save flows say, and the kinds their file dialogs offer: worded here, in one
@@ -54,6 +55,10 @@ public:
     static QString unreadableFileMessage(const QString &path, const QString &reason);
     static QString tooManyLinesMessage(const QString &path, qsizetype lines);
     static QString unsavedTextHint();
+    // A document of the recent list that is no longer where it was.
+    static QString recentMissingMessage(const QString &path);
+    // The save dialog's line on how a text document will be written.
+    static QString saveEncodingNote(const DocumentFormat &format);
     // A sealed document's key could not be made from the password, so nothing was saved.
     static QString sealingKeyFailure();
     // Why a sealed document did not open: "无法打开文件“…”：", a line break and

@@ -9,6 +9,7 @@
 #include "documents/document_messages.h"
 #include "documents/document_passwords.h"
 #include "documents/document_path.h"
+#include "documents/recent_documents.h"
 #include "documents/sealed_format.h"
 #include "documents/writing_mode.h"
 #include "documents/writing_session.h"
@@ -17,6 +18,7 @@
 #include "settings/setting_keys.h"
 #include "settings/settings.h"
 
+#include <QFileInfo>
 #include <QScopedValueRollback>
 
 namespace {
@@ -29,13 +31,14 @@ const QString kSoundExtension = QStringLiteral("wav");
 }  // namespace
 
 DocumentOpener::DocumentOpener(AppContext &context, WritingSession &session, WritingView &view, WritingMode &writing,
-                               Settings &settings, DocumentPasswords &passwords)
+                               Settings &settings, DocumentPasswords &passwords, RecentDocuments &recent)
     : context_(context)
     , session_(session)
     , view_(view)
     , writing_(writing)
     , settings_(settings)
     , passwords_(passwords)
+    , recent_(recent)
 {
 }
 
@@ -44,10 +47,21 @@ void DocumentOpener::chooseAndOpen()
     // Set before the dialog, so a cancelled dialog leaves it set too.
     session_.setDocumentOpened(true);
     FileDialogRequest request;
-    request.directory = context_.paths.programDir;
+    request.directory = recent_.dialogFolder(context_.paths.programDir);
     request.filters = DocumentMessages::kOpenFilters;
     if (const std::optional<QString> path = context_.prompter.chooseOpenFile(request))
         open(*path, OpenSource::Dialog);
+}
+
+void DocumentOpener::openRecent(const QString &path)
+{
+    // A link whose file is gone is gone too.
+    if (!QFileInfo::exists(path)) {
+        context_.prompter.inform(kCaption, DocumentMessages::recentMissingMessage(path));
+        recent_.forget(path);
+        return;
+    }
+    open(path, OpenSource::Dialog);
 }
 
 void DocumentOpener::openDropped(const QStringList &paths)
@@ -156,6 +170,7 @@ void DocumentOpener::enterWriting(const QString &path, OpenSource source, const 
         session_.setDocumentOpened(true);
         session_.setOpenedFilePath(path);
         giveText();
+        recent_.note(path);
         Q_EMIT documentOpened();
         return;
     }
@@ -167,6 +182,7 @@ void DocumentOpener::enterWriting(const QString &path, OpenSource source, const 
     beginWritingKeepingText();
     if (source == OpenSource::Dialog)
         giveText();
+    recent_.note(path);
     Q_EMIT documentOpened();
 }
 

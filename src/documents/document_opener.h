@@ -12,6 +12,7 @@
 struct AppContext;
 struct DecodedDocument;
 class DocumentPasswords;
+class RecentDocuments;
 class Settings;
 class WritingMode;
 class WritingSession;
@@ -36,7 +37,7 @@ public:
     static constexpr qsizetype kMostOpenableLines = kMostDocumentLines;
 
     DocumentOpener(AppContext &context, WritingSession &session, WritingView &view, WritingMode &writing,
-                   Settings &settings, DocumentPasswords &passwords);
+                   Settings &settings, DocumentPasswords &passwords, RecentDocuments &recent);
 
     // Opens the file: a document begins writing with its text, a .wav plays. From the dialog or a
     // drop, a document is refused while writing; a drop says when it cannot take a file, and the
@@ -44,6 +45,9 @@ public:
     void open(const QString &path, OpenSource source);
     // The open command: the open dialog, then open() with the file chosen.
     void chooseAndOpen();
+    // A document of the recent list: opened as one chosen in the open dialog; one that is no
+    // longer there is said so and leaves the list.
+    void openRecent(const QString &path);
     // Each dropped file in turn, on its own.
     void openDropped(const QStringList &paths);
     // An opening is under way (its password window, its warnings): writing that begins now is
@@ -84,5 +88,6 @@ private:
     WritingMode &writing_;
     Settings &settings_;
     DocumentPasswords &passwords_;
+    RecentDocuments &recent_;
     bool opening_ = false;
 };

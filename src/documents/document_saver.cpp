@@ -6,10 +6,12 @@
 #include "documents/document_file.h"
 #include "documents/document_messages.h"
 #include "documents/document_passwords.h"
+#include "documents/recent_documents.h"
 #include "documents/sealed_format.h"
 #include "documents/writing_mode.h"
 #include "documents/writing_session.h"
 #include "documents/writing_view.h"
+#include "settings/settings_model.h"
 
 #include <QDir>
 
@@ -21,20 +23,23 @@ const QString kTextExtension = QStringLiteral("txt");
 }  // namespace
 
 DocumentSaver::DocumentSaver(AppContext &context, WritingSession &session, WritingView &view, WritingMode &writing,
-                             DocumentPasswords &passwords)
+                             DocumentPasswords &passwords, const Settings &settings, RecentDocuments &recent)
     : context_(context)
     , session_(session)
     , view_(view)
     , writing_(writing)
     , passwords_(passwords)
+    , settings_(settings)
+    , recent_(recent)
 {
 }
 
 std::optional<QString> DocumentSaver::chooseSavePath()
 {
     FileDialogRequest request;
-    request.directory = context_.paths.programDir;
+    request.directory = recent_.dialogFolder(context_.paths.programDir);
     request.fileName = view_.title();
+    request.note = DocumentMessages::saveEncodingNote(plainFormatForNewPlace());
     request.filters = DocumentMessages::kSaveFilters;
     request.defaultSuffix = kTextExtension;
     return context_.prompter.chooseSaveFile(request);
@@ -111,9 +116,23 @@ DocumentFormat DocumentSaver::formatForWriting(const QString &path) const
 {
     // Overwriting the opened file writes it back as it was opened; a new place takes its format
     // from the name, so a path holding ".qmf" is encrypted and one ending in ".pmseal" sealed.
-    const bool overwriting = isOpenedFile(path);
+    if (isOpenedFile(path))
+        return session_.openedFormat();
     const DocumentFormat &current = session_.openedFormat();
-    return overwriting ? current : current.forSavingTo(path);
+    return (current.encrypted || current.sealed ? current : plainFormatForNewPlace()).forSavingTo(path);
+}
+
+DocumentFormat DocumentSaver::plainFormatForNewPlace() const
+{
+    const DocumentFormat &current = session_.openedFormat();
+    if (current.encrypted || current.sealed)
+        return current.forSavingTo(QString());
+    if (!session_.openedFilePath().isEmpty())
+        return current;
+    // Read when the text is saved: the choice confirmed last, also in another running copy.
+    return DocumentFormat::newDocumentIn(SettingsModel::storedNewDocumentsUtf8(settings_)
+                                             ? DocumentFormat::Encoding::Utf8
+                                             : DocumentFormat::Encoding::Gbk);
 }
 
 bool DocumentSaver::writeDocumentFile(const QString &path)
@@ -150,6 +169,7 @@ DocumentSaver::SaveOutcome DocumentSaver::writeFile(const QString &path, Written
                                  result.message() + QStringLiteral("\r\n") + DocumentMessages::unsavedTextHint());
         return SaveOutcome::Failed;
     }
+    recent_.note(path);
     Q_EMIT documentWritten();
     return SaveOutcome::Saved;
 }

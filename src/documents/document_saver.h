@@ -10,6 +10,8 @@
 
 struct AppContext;
 class DocumentPasswords;
+class RecentDocuments;
+class Settings;
 class WritingSession;
 class WritingView;
 
@@ -20,7 +22,7 @@ class DocumentSaver : public QObject {
     Q_OBJECT
 public:
     DocumentSaver(AppContext &context, WritingSession &session, WritingView &view, WritingMode &writing,
-                  DocumentPasswords &passwords);
+                  DocumentPasswords &passwords, const Settings &settings, RecentDocuments &recent);
 
     enum class SaveOutcome { Saved, Cancelled, Failed };
 
@@ -53,6 +55,9 @@ private:
     // The save flow of one answer to the question at closing.
     SaveOutcome saveAtExit(const QString &answer);
     DocumentFormat formatForWriting(const QString &path) const;
+    // How the text goes into a plain file at a newly chosen place: a text no file holds yet in
+    // the encoding chosen for new documents, an opened one as it was opened.
+    DocumentFormat plainFormatForNewPlace() const;
     // Whether path names the file the session's document was opened from or last saved to.
     bool isOpenedFile(const QString &path) const;
     // False when path is the opened file, whose text lost bytes on opening, and the writer
@@ -71,4 +76,6 @@ private:
     WritingView &view_;
     WritingMode &writing_;
     DocumentPasswords &passwords_;
+    const Settings &settings_;
+    RecentDocuments &recent_;
 };

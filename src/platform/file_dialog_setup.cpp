@@ -1,6 +1,8 @@
 #include "platform/file_dialog_setup.h"
 
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QHeaderView>
 #include <QListView>
@@ -35,6 +37,17 @@ void prepareFileDialog(QFileDialog &dialog, const FileDialogRequest &request, bo
     dialog.setDirectory(request.directory);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(request.filters);
+    if (!request.note.isEmpty()) {
+        // In the title, which every dialog shows, and as a line under the kinds where the dialog
+        // is the program's own.
+        dialog.setWindowTitle(request.note);
+        if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {
+            auto *note = new QLabel(request.note, &dialog);
+            note->setObjectName(QStringLiteral("对话框说明"));
+            note->setWordWrap(true);
+            grid->addWidget(note, grid->rowCount(), 0, 1, grid->columnCount());
+        }
+    }
     // Room for a file's whole name, size, type and date; never larger than the screen.
     const QSize roomy(860, 540);
     const QScreen *screen = dialog.screen();

@@ -8,6 +8,8 @@ inline const QString software = QStringLiteral("软件设置");
 inline const QString text = QStringLiteral("文本设置");
 inline const QString diary = QStringLiteral("日记");
 inline const QString running = QStringLiteral("运行情况");
+// The documents opened or saved last, newest first (see RecentDocuments).
+inline const QString recent = QStringLiteral("最近文档");
 }  // namespace SettingSection
 
 namespace SettingKey {
@@ -37,6 +39,8 @@ inline const QString transferDone = QStringLiteral("新手3");
 // 文本设置
 inline const QString backgroundColour = QStringLiteral("背景颜色");
 inline const QString textColour = QStringLiteral("文本颜色");
+// "UTF-8" or "GBK": the encoding a new text document is saved in.
+inline const QString newDocumentEncoding = QStringLiteral("新文档编码");
 // 日记
 inline const QString lastDiary = QStringLiteral("最后一次日记");
 // 运行情况
@@ -51,4 +55,6 @@ inline const QString no = QStringLiteral("假");
 inline const QString hidden = QStringLiteral("隐藏");
 inline const QString shown = QStringLiteral("显示");
 inline const QString white = QStringLiteral("白色");
+inline const QString utf8 = QStringLiteral("UTF-8");
+inline const QString gbk = QStringLiteral("GBK");
 }  // namespace SettingValue

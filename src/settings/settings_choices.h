@@ -23,6 +23,8 @@ struct SettingsChoices {
     bool largeFont = false;
     bool showStatistics = false;
     bool pointsSystem = true;
+    // New text documents are saved as UTF-8 (no byte-order mark, LF line breaks) instead of GBK.
+    bool newDocumentsUtf8 = false;
 
     bool operator==(const SettingsChoices &) const = default;
 };

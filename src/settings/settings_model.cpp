@@ -37,6 +37,7 @@ SettingsChoices SettingsModel::loadFrom(const Settings &settings, SettingsChoice
     c.buttonStyle = itemOrNone(settings.readNumber(SettingSection::software, SettingKey::buttonStyle), S::kButtonStyles);
     c.topPicture = itemOrNone(settings.readNumber(SettingSection::software, SettingKey::topPicture), S::kTopPictures);
     c.textColour = itemOrNone(settings.readNumber(SettingSection::text, SettingKey::textColour), S::kTextColours);
+    c.newDocumentsUtf8 = storedNewDocumentsUtf8(settings);
     return c;
 }
 
@@ -51,4 +52,11 @@ void SettingsModel::storeTo(const Settings &settings, const SettingsChoices &c)
     settings.writeNumber(SettingSection::software, SettingKey::tipKind, c.tipKind);
     settings.writeNumber(SettingSection::software, SettingKey::topPicture, c.topPicture);
     settings.writeNumber(SettingSection::text, SettingKey::textColour, c.textColour);
+    settings.writeText(SettingSection::text, SettingKey::newDocumentEncoding,
+                       c.newDocumentsUtf8 ? SettingValue::utf8 : SettingValue::gbk);
+}
+
+bool SettingsModel::storedNewDocumentsUtf8(const Settings &settings)
+{
+    return settings.readText(SettingSection::text, SettingKey::newDocumentEncoding).compare(SettingValue::utf8, Qt::CaseInsensitive) == 0;
 }

@@ -22,6 +22,9 @@ public:
     static SettingsChoices loadFrom(const Settings &settings, SettingsChoices base);
     // Writes the page's choices (the status bar and transparency are written when clicked).
     static void storeTo(const Settings &settings, const SettingsChoices &choices);
+    // The stored choice of encoding for new text documents: UTF-8 only when the file says
+    // "UTF-8", so an older or damaged file keeps GBK.
+    static bool storedNewDocumentsUtf8(const Settings &settings);
 
 Q_SIGNALS:
     void changed(const SettingsChoices &choices);

@@ -90,7 +90,7 @@ SettingsPage::SettingsPage(Prompter &prompter, QWidget *parent)
     placeControls();
 
     connect(colour_, &ColourPicker::colourChanged, this, &SettingsPage::reportEdit);
-    for (QComboBox *box : {topPicture_, textColour_, tipKind_, buttonStyle_})
+    for (QComboBox *box : {topPicture_, textColour_, tipKind_, buttonStyle_, newDocumentEncoding_})
         connect(box, &QComboBox::currentIndexChanged, this, &SettingsPage::reportEdit);
     for (QCheckBox *box : {hideStatusBar_, transparent_, alwaysOnTop_, autoBackup_, largeFont_, showStatistics_, pointsSystem_})
         connect(box, &QCheckBox::toggled, this, &SettingsPage::reportEdit);
@@ -118,6 +118,7 @@ SettingsChoices SettingsPage::choices() const
     c.largeFont = largeFont_->isChecked();
     c.showStatistics = showStatistics_->isChecked();
     c.pointsSystem = pointsSystem_->isChecked();
+    c.newDocumentsUtf8 = newDocumentEncoding_->currentIndex() == 1;
     return c;
 }
 
@@ -136,6 +137,7 @@ void SettingsPage::showChoices(const SettingsChoices &c)
     largeFont_->setChecked(c.largeFont);
     showStatistics_->setChecked(c.showStatistics);
     pointsSystem_->setChecked(c.pointsSystem);
+    newDocumentEncoding_->setCurrentIndex(c.newDocumentsUtf8 ? 1 : 0);
     showingChoices_ = false;
 }
 
@@ -253,6 +255,9 @@ QWidget *SettingsPage::buildFunctionTab(Prompter &prompter)
     autoBackup_ = check(page, QStringLiteral("自动保存"),
                         QStringLiteral("开启丢稿找回（在应用中心找回）仅支持断电、死机蓝屏等方式或者误删文件的文件恢复"),
                         true, 24, 188, 540, 44);
+    label(page, QStringLiteral("新文档编码："), 24, 240, 110);
+    newDocumentEncoding_ = combo(page, QStringLiteral("新文档编码"),
+                                 {QStringLiteral("GBK（默认）"), QStringLiteral("UTF-8（Linux 程序通用）")}, 136, 239, 220);
     return page;
 }
 

@@ -101,6 +101,7 @@ private:
     QCheckBox *largeFont_;       // 大字体
     QCheckBox *showStatistics_;  // 显示统计
     QCheckBox *pointsSystem_;    // 积分系统
+    QComboBox *newDocumentEncoding_;  // 新文档编码: GBK, UTF-8
     // 技术支持
     QLabel *versionLabel_;       // 版本标签
     QLabel *buildNumberLabel_;   // "版本工程号：" and the full version

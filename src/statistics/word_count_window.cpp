@@ -8,7 +8,7 @@
 #include <QScreen>
 
 WordCountWindow::WordCountWindow(QWidget *mainWindow)
-    : QWidget(nullptr, Qt::Tool)
+    : QWidget(mainWindow, Qt::Tool)
     , mainWindow_(mainWindow)
 {
     setObjectName(QStringLiteral("字数统计窗口"));

@@ -12,7 +12,11 @@
 #include "support/main_window_controls.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QProcess>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -361,4 +365,92 @@ TEST(DocumentOpenSaveWindow, CtrlSWhileNotWritingAndACancelledDialogChangeNothin
     EXPECT_TRUE(run.writing());
     EXPECT_EQ(ui(run.w()).titleBar->text(), QStringLiteral("*") + MainWindow::titleText());
     EXPECT_TRUE(QDir(run.ctx.programDir()).entryList({QStringLiteral("*.txt")}).isEmpty());
+}
+
+// UTF-8 chosen on the settings page and confirmed: a new document's file is what another program
+// reads as UTF-8, line breaks as LF.
+TEST(DocumentOpenSaveWindow, UtfEightChosenOnTheSettingsPageGivesAFileIconvReadsAsUtfEight)
+{
+    Session run;
+    menuItem(run.w(), QStringLiteral("设置"))->trigger();
+    SettingsPageControls page(run.w());
+    auto *encoding = control<QComboBox>(page.page, u"新文档编码");
+    ASSERT_NE(encoding, nullptr);
+    EXPECT_EQ(encoding->currentIndex(), 0);  // GBK until the writer chooses otherwise
+    encoding->setCurrentIndex(1);
+    QTest::mouseClick(page.confirmButton, Qt::LeftButton);
+
+    ui(run.w()).titleField->setText(QStringLiteral("第一章"));
+    run.clickStart();
+    run.type(QStringLiteral("风起于青萍之末，浪成于微澜之间。"));
+    const QString file = run.path(QStringLiteral("第一章.txt"));
+    run.prompter().script(file);
+    run.clickStart();
+    ASSERT_FALSE(run.writing());
+
+    const QByteArray expected = QStringLiteral("第一章\n风起于青萍之末，浪成于微澜之间。").toUtf8();
+    EXPECT_EQ(run.bytesOf(QStringLiteral("第一章.txt")), expected);
+    QProcess iconv;
+    iconv.start(QStringLiteral("iconv"), {QStringLiteral("-f"), QStringLiteral("UTF-8"), QStringLiteral("-t"),
+                                          QStringLiteral("UTF-8"), file});
+    ASSERT_TRUE(iconv.waitForFinished(10000));
+    EXPECT_EQ(iconv.exitCode(), 0) << iconv.readAllStandardError().toStdString();
+    EXPECT_EQ(iconv.readAllStandardOutput(), expected);
+
+    // Opened again, it stays UTF-8 with LF when saved over.
+    run.prompter().script(file);
+    menuItem(run.w(), QStringLiteral("打开文件"))->trigger();
+    ASSERT_TRUE(run.writing());
+    run.type(QStringLiteral("\n尾声"));
+    run.prompter().script(PromptAnswer::Yes);
+    run.clickStart();
+    EXPECT_EQ(run.bytesOf(QStringLiteral("第一章.txt")), expected + QStringLiteral("\n尾声").toUtf8());
+}
+
+// The start menu lists what was opened and saved; a listed document opens from there, and one
+// that has gone is said so and leaves the list.
+TEST(DocumentOpenSaveWindow, ARecentDocumentOpensFromTheStartMenuAndAMissingOneIsReportedAndDropped)
+{
+    Session run;
+    const QString kept = run.put(QStringLiteral("留.txt"), gbk(QStringLiteral("留下的稿")));
+    const QString gone = run.put(QStringLiteral("删.txt"), gbk(QStringLiteral("删掉的稿")));
+    for (const QString &file : {kept, gone}) {
+        run.prompter().script(file);
+        menuItem(run.w(), QStringLiteral("打开文件"))->trigger();
+        ASSERT_TRUE(run.writing());
+        run.prompter().script(PromptAnswer::Yes);
+        run.clickStart();
+        ASSERT_FALSE(run.writing());
+    }
+    auto &menu = run.w().startMenu();
+    const auto recentItems = [&] {
+        Q_EMIT menu.recentDocumentsWanted();
+        QList<QAction *> items;
+        for (QAction *action : control<QMenu>(&menu, u"最近的文档")->actions()) {
+            if (action->isEnabled())
+                items << action;
+        }
+        return items;
+    };
+    QList<QAction *> items = recentItems();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->data().toString(), gone);
+    EXPECT_TRUE(items[0]->text().contains(QStringLiteral("删.txt")));
+    EXPECT_EQ(items[1]->data().toString(), kept);
+
+    ASSERT_TRUE(QFile::remove(gone));
+    run.prompter().clear();
+    items[0]->trigger();
+    EXPECT_EQ(run.prompter().texts(), QStringList{DocumentMessages::recentMissingMessage(gone)});
+    EXPECT_FALSE(run.writing());
+    items = recentItems();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0]->data().toString(), kept);
+
+    items[0]->trigger();
+    ASSERT_TRUE(run.writing());
+    EXPECT_EQ(run.editorText(), QStringLiteral("留下的稿"));
+    EXPECT_EQ(ui(run.w()).titleField->text(), QStringLiteral("留"));
+    // While writing, the list is closed like 打开文件.
+    EXPECT_FALSE(control<QMenu>(&menu, u"最近的文档")->isEnabled());
 }

@@ -132,7 +132,7 @@ TEST(FileDialog, AChaptersLongNameShowsWholeBesideItsSizeTypeAndDate)
     QFileDialog dialog;
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setSidebarUrls({QUrl(QStringLiteral("file:")), QUrl::fromLocalFile(home)});
-    prepareFileDialog(dialog, FileDialogRequest{folder.path(), QString(), {QStringLiteral("文本文档 (*.txt)")}, QString()}, false);
+    prepareFileDialog(dialog, FileDialogRequest{folder.path(), QString(), {QStringLiteral("文本文档 (*.txt)")}, QString(), QString()}, false);
     dialog.show();
     auto *details = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
     ASSERT_NE(details, nullptr);
@@ -169,7 +169,7 @@ TEST(FileDialog, ASidebarTheWriterWidenedStaysAsWide)
     ASSERT_NE(splitter, nullptr);
     // What the dialog restores of a writer who dragged the sidebar wide.
     splitter->setSizes({300, 500});
-    prepareFileDialog(dialog, FileDialogRequest{folder.path(), QString(), {QStringLiteral("文本文档 (*.txt)")}, QString()}, false);
+    prepareFileDialog(dialog, FileDialogRequest{folder.path(), QString(), {QStringLiteral("文本文档 (*.txt)")}, QString(), QString()}, false);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QTest::qWait(50);

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -350,6 +351,24 @@ TEST_F(DesktopWordCount, BesideTheDesignedWindowOnALaptopScreenItStaysOnTheScree
         return counts.isVisible() && tool.height() > counts.height() && tool.right() == screen.right()
             && tool.bottom() == main.bottom();
     })) << shown(x.frameOnScreen(counts.winId())) << " beside " << shown(x.frameOnScreen(w.winId()));
+
+    // Docked over the main window's edge, it stays in front of it when the writer clicks into
+    // the main window (through the window manager, which raises what is clicked).
+    EXPECT_TRUE(eventually([&] { return x.stacksAbove(counts.winId(), w.winId()); }));
+    const QPoint inMain = w.mapToGlobal(QPoint(200, w.height() / 2));
+    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(inMain.x()), QString::number(inMain.y()),
+                                    QStringLiteral("click"), QStringLiteral("1")});
+    EXPECT_TRUE(eventually([&] { return QApplication::activeWindow() == &w; }));
+    // A moment for the window manager to raise what it raises.
+    QTest::qWait(300);
+    EXPECT_TRUE(x.stacksAbove(counts.winId(), w.winId()));
+    // The area it covers shows it: the grab of the screen there is the counts' pixels, not the
+    // main window's.
+    const QRect tool = x.frameOnScreen(counts.winId());
+    const QPoint inside = tool.topLeft() + QPoint(tool.width() / 2, tool.height() - 20);
+    const QImage screenShot = w.screen()->grabWindow(0, inside.x(), inside.y(), 1, 1).toImage();
+    const QImage own = counts.grab(QRect(counts.mapFromGlobal(inside), QSize(1, 1))).toImage();
+    EXPECT_EQ(screenShot.pixel(0, 0), own.pixel(0, 0));
 }
 
 TEST_F(InputMethod, PinyinTypedThroughFcitxReachesTheEditorTheCountAndTheBackup)

@@ -82,7 +82,7 @@ std::uint32_t XClient::focusedWindow()
     return focus ? focus->focus : 0;
 }
 
-QRect XClient::frameOnScreen(std::uint32_t window)
+std::uint32_t XClient::outermost(std::uint32_t window)
 {
     xcb_window_t outer = window;
     for (;;) {
@@ -91,6 +91,32 @@ QRect XClient::frameOnScreen(std::uint32_t window)
             break;
         outer = tree->parent;
     }
+    return outer;
+}
+
+bool XClient::stacksAbove(std::uint32_t upper, std::uint32_t lower)
+{
+    const xcb_window_t upperFrame = outermost(upper);
+    const xcb_window_t lowerFrame = outermost(lower);
+    Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
+    if (!tree)
+        return false;
+    // The root's children come bottom first.
+    const xcb_window_t *children = xcb_query_tree_children(tree.get());
+    int upperAt = -1;
+    int lowerAt = -1;
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        if (children[i] == upperFrame)
+            upperAt = i;
+        if (children[i] == lowerFrame)
+            lowerAt = i;
+    }
+    return upperAt >= 0 && lowerAt >= 0 && upperAt > lowerAt;
+}
+
+QRect XClient::frameOnScreen(std::uint32_t window)
+{
+    const xcb_window_t outer = outermost(window);
     Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, outer), nullptr));
     if (!geometry)
         return {};

@@ -25,8 +25,12 @@ public:
     // The outermost window holding `window` (the window manager's frame, or the window itself),
     // in root coordinates, borders included.
     QRect frameOnScreen(std::uint32_t window);
+    // Whether the window manager stacks the frame holding `upper` above the one holding `lower`:
+    // what the screen shows where the two overlap.
+    bool stacksAbove(std::uint32_t upper, std::uint32_t lower);
 
 private:
+    std::uint32_t outermost(std::uint32_t window);
     std::uint8_t keycodeOf(std::uint32_t keysym);
 
     xcb_connection_t *connection_ = nullptr;

@@ -456,3 +456,62 @@ TEST(DocumentSaver, AnUnchangedFileTheEditorCannotHoldExactlyIsLeftAloneAtShutDo
         EXPECT_EQ(run.bytesOf(QStringLiteral("z.txt")), bytes);
     }
 }
+
+// New text documents are written in the encoding the writer chose (GBK unless setting.ini says
+// "UTF-8"), and the save dialog says which; an encrypted document stays GBK, and an opened document
+// keeps its own encoding wherever it is saved.
+TEST(DocumentSaver, ANewTextDocumentIsSavedInTheChosenEncodingAndTheDialogSaysWhich)
+{
+    const QString text = QStringLiteral("第一章\n风起于青萍之末");
+    const struct {
+        QString stored;  // 文本设置/新文档编码, empty for absent
+        QString name;
+        QByteArray bytes;  // the file, empty for an encrypted one
+        bool noteSaysUtf8;
+    } cases[] = {
+        {QString(), QStringLiteral("稿.txt"), GbkCodec::encode(QStringLiteral("第一章\r\n风起于青萍之末")), false},
+        {QStringLiteral("GBK"), QStringLiteral("稿.txt"), GbkCodec::encode(QStringLiteral("第一章\r\n风起于青萍之末")), false},
+        {QStringLiteral("乱码"), QStringLiteral("稿.txt"), GbkCodec::encode(QStringLiteral("第一章\r\n风起于青萍之末")), false},
+        {QStringLiteral("UTF-8"), QStringLiteral("稿.txt"), text.toUtf8(), true},
+        {QStringLiteral("utf-8"), QStringLiteral("稿"), text.toUtf8(), true},
+        {QStringLiteral("UTF-8"), QStringLiteral("锁.qmf"), QByteArray(), true},
+    };
+    for (const auto &c : cases) {
+        WritingRig run;
+        if (!c.stored.isEmpty())
+            run.settings.writeText(SettingSection::text, SettingKey::newDocumentEncoding, c.stored);
+        run.view.titleText = QStringLiteral("第一章");
+        run.writingMode.startOrStopWriting();
+        run.view.text = text;
+        const QString path = run.path(c.name);
+        run.prompter().script(path);
+        if (c.bytes.isEmpty())
+            run.prompter().script(QStringLiteral("密码"));
+        ASSERT_EQ(run.clickSave(), Outcome::Saved) << str(c.name);
+        const QString note = run.recordsOf(Kind::SaveFile).back().file.note;
+        EXPECT_EQ(note.contains(QStringLiteral("以 UTF-8 编码保存")), c.noteSaysUtf8) << str(note);
+        EXPECT_EQ(note, DocumentMessages::saveEncodingNote(
+                            DocumentFormat::newDocumentIn(c.noteSaysUtf8 ? DocumentFormat::Encoding::Utf8
+                                                                          : DocumentFormat::Encoding::Gbk)));
+        if (c.bytes.isEmpty()) {
+            // The cipher text of the GBK text, as every encrypted document holds it.
+            const QByteArray file = readWholeFile(path).value_or("<missing>");
+            EXPECT_EQ(decryptText(file, documentKey(GbkCodec::encode(QStringLiteral("密码")))),
+                      GbkCodec::encode(QStringLiteral("第一章\r\n风起于青萍之末")));
+        } else {
+            EXPECT_EQ(readWholeFile(path).value_or("<missing>"), c.bytes) << str(c.name);
+        }
+    }
+
+    // An opened GBK document saved elsewhere stays GBK whatever new documents get.
+    WritingRig run;
+    run.settings.writeText(SettingSection::text, SettingKey::newDocumentEncoding, QStringLiteral("UTF-8"));
+    run.put(QStringLiteral("旧.txt"), GbkCodec::encode(QStringLiteral("旧文\r\n一行")));
+    run.openByMenu(QStringLiteral("旧.txt"));
+    ASSERT_TRUE(run.writing());
+    run.prompter().script(PromptAnswer::No);
+    run.prompter().script(run.path(QStringLiteral("新.txt")));
+    ASSERT_EQ(run.clickSave(), Outcome::Saved);
+    EXPECT_EQ(run.bytesOf(QStringLiteral("新.txt")), GbkCodec::encode(QStringLiteral("旧文\r\n一行")));
+    EXPECT_FALSE(run.recordsOf(Kind::SaveFile).back().file.note.contains(QStringLiteral("以 UTF-8 编码保存")));
+}

@@ -7,6 +7,7 @@
 #include "documents/document_passwords.h"
 #include "documents/document_key.h"
 #include "documents/document_saver.h"
+#include "documents/recent_documents.h"
 #include "documents/text_cipher.h"
 #include "documents/writing_mode.h"
 #include "documents/writing_session.h"
@@ -144,8 +145,9 @@ public:
     Settings settings{ctx.context().paths};
     WritingMode writingMode{ctx.context(), session, view, settings, choices, theme, tips};
     DocumentPasswords passwords{ctx.context(), session, theme};
-    DocumentOpener opener{ctx.context(), session, view, writingMode, settings, passwords};
-    DocumentSaver saver{ctx.context(), session, view, writingMode, passwords};
+    RecentDocuments recent{settings};
+    DocumentOpener opener{ctx.context(), session, view, writingMode, settings, passwords, recent};
+    DocumentSaver saver{ctx.context(), session, view, writingMode, passwords, settings, recent};
 
     std::optional<DocumentSaver::SaveOutcome> saveOutcome;
     int diaryEnds = 0;
