@@ -365,10 +365,15 @@ TEST_F(DesktopWordCount, BesideTheDesignedWindowOnALaptopScreenItStaysOnTheScree
     // The area it covers shows it: the grab of the screen there is the counts' pixels, not the
     // main window's.
     const QRect tool = x.frameOnScreen(counts.winId());
-    const QPoint inside = tool.topLeft() + QPoint(tool.width() / 2, tool.height() - 20);
+    const QPoint inside(tool.left() + 12, tool.bottom() - 12);
+    ASSERT_TRUE(x.frameOnScreen(w.winId()).contains(inside)) << shown(tool);
+    const auto pixelOf = [&inside](QWidget &widget) {
+        return widget.grab(QRect(widget.mapFromGlobal(inside), QSize(1, 1))).toImage().pixel(0, 0);
+    };
+    // Only a point where the two differ tells which one is in front.
+    ASSERT_NE(pixelOf(counts), pixelOf(w));
     const QImage screenShot = w.screen()->grabWindow(0, inside.x(), inside.y(), 1, 1).toImage();
-    const QImage own = counts.grab(QRect(counts.mapFromGlobal(inside), QSize(1, 1))).toImage();
-    EXPECT_EQ(screenShot.pixel(0, 0), own.pixel(0, 0));
+    EXPECT_EQ(screenShot.pixel(0, 0), pixelOf(counts));
 }
 
 TEST_F(InputMethod, PinyinTypedThroughFcitxReachesTheEditorTheCountAndTheBackup)
