@@ -23,9 +23,18 @@ public:
     // Writes the page's choices (the status bar and transparency are written when clicked).
     static void storeTo(const Settings &settings, const SettingsChoices &choices);
 
+    // The editor's zoom in percent of the chosen size: set by keys and the wheel, not the page.
+    int zoomPercent() const { return zoomPercent_; }
+    // Emits zoomChanged when it differs.
+    void setZoomPercent(int percent);
+    static int loadZoomFrom(const Settings &settings);
+    static void storeZoomTo(const Settings &settings, int percent);
+
 Q_SIGNALS:
     void changed(const SettingsChoices &choices);
+    void zoomChanged(int percent);
 
 private:
     SettingsChoices choices_;
+    int zoomPercent_ = WritingPageValues::kDesignedZoom;
 };
