@@ -30,6 +30,9 @@ StartMenu::StartMenu(QWidget *parent)
     wordCount_ = addAction(QStringLiteral("字数统计"));
     wordCount_->setCheckable(true);
     connect(wordCount_, &QAction::triggered, this, &StartMenu::wordCountToggled);
+    // Checked while the window is in full screen, whatever put it there.
+    fullScreen_ = item(this, QStringLiteral("全屏写作"), &StartMenu::fullScreenToggled, QStringLiteral("F11"));
+    fullScreen_->setCheckable(true);
     item(this, QStringLiteral("应用中心"), &StartMenu::appCentreRequested);
     item(this, QStringLiteral("P穿越"), &StartMenu::transferRequested);
     item(this, QStringLiteral("清空正在编辑"), &StartMenu::clearEditingRequested, QStringLiteral("F12"));
@@ -46,6 +49,11 @@ void StartMenu::setLargeFontChecked(bool checked)
 void StartMenu::setWordCountChecked(bool checked)
 {
     wordCount_->setChecked(checked);
+}
+
+void StartMenu::setFullScreenChecked(bool checked)
+{
+    fullScreen_->setChecked(checked);
 }
 
 void StartMenu::setWritingControls(bool writing)
