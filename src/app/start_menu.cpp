@@ -25,14 +25,15 @@ StartMenu::StartMenu(QWidget *parent)
     item(edit, QStringLiteral("替换文本"), &StartMenu::replaceRequested, QStringLiteral("Ctrl+H"));
     largeFont_ = item(edit, QStringLiteral("大字号模式"), &StartMenu::largeFontToggled, QStringLiteral("F2"));
     largeFont_->setCheckable(true);
+    // Beside the large font, the other way to see the text larger; checked while the window is in
+    // full screen, whatever put it there.
+    fullScreen_ = item(edit, QStringLiteral("全屏写作"), &StartMenu::fullScreenToggled, QStringLiteral("F11"));
+    fullScreen_->setCheckable(true);
     item(edit, QStringLiteral("简体繁体转换"), &StartMenu::conversionRequested);
     addSeparator();
     wordCount_ = addAction(QStringLiteral("字数统计"));
     wordCount_->setCheckable(true);
     connect(wordCount_, &QAction::triggered, this, &StartMenu::wordCountToggled);
-    // Checked while the window is in full screen, whatever put it there.
-    fullScreen_ = item(this, QStringLiteral("全屏写作"), &StartMenu::fullScreenToggled, QStringLiteral("F11"));
-    fullScreen_->setCheckable(true);
     item(this, QStringLiteral("应用中心"), &StartMenu::appCentreRequested);
     item(this, QStringLiteral("P穿越"), &StartMenu::transferRequested);
     item(this, QStringLiteral("清空正在编辑"), &StartMenu::clearEditingRequested, QStringLiteral("F12"));
