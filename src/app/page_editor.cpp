@@ -32,7 +32,15 @@ PageEditor::PageEditor(QWidget *parent)
     // The margins beside the column are the editor's own colour, not the window's behind it.
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
+    measureCharacter();
+    // The scroll bar coming or going changes the room beside the column.
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &PageEditor::placeColumn);
+}
+
+void PageEditor::measureCharacter()
+{
+    // Fallback fonts included, as the text is drawn.
+    charAdvance_ = QFontMetricsF(font()).horizontalAdvance(QStringLiteral("中"));
 }
 
 void PageEditor::setLineSpacing(int percent)
@@ -55,9 +63,7 @@ void PageEditor::placeColumn()
 {
     const QScrollBar *bar = verticalScrollBar();
     const int room = width() - 2 * frameWidth() - (bar->isVisible() ? bar->width() : 0);
-    // The width of a full-width character in the editor's font, fallback fonts included.
-    const double advance = QFontMetricsF(font()).horizontalAdvance(QStringLiteral("中"));
-    const TextColumn column = TextColumn::centred(room, advance, columnChars_, document()->documentMargin());
+    const TextColumn column = TextColumn::centred(room, charAdvance_, columnChars_, document()->documentMargin());
     const QMargins margins(column.left, 0, column.right, 0);
     if (viewportMargins() != margins)
         setViewportMargins(margins);
@@ -72,8 +78,10 @@ void PageEditor::resizeEvent(QResizeEvent *event)
 void PageEditor::changeEvent(QEvent *event)
 {
     QPlainTextEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        measureCharacter();
         placeColumn();
+    }
 }
 
 bool PageEditor::event(QEvent *event)

@@ -32,11 +32,13 @@ protected:
 
 private:
     void placeColumn();
+    void measureCharacter();
     // Enter with the indent on: the break and the indent as one undo step.
     void insertIndentedBreak();
 
     SpacedLineLayout *layout_;
     int columnChars_ = 0;
+    double charAdvance_ = 0;  // a full-width character in the editor's font, measured when it changes
     bool firstLineIndent_ = false;
     int wheelAngle_ = 0;  // turned with Ctrl held and not yet a whole notch
 };
