@@ -54,6 +54,9 @@ WritingPageTab::WritingPageTab(const QStringList &families, QWidget *parent)
     indent_ = placed(new QCheckBox(QStringLiteral("首行缩进：回车后新段落以两个全角空格开头"), this),
                      QStringLiteral("首行缩进选择"), {24, 210, 420, 22});
 
+    // As designed until the model shows its choices (it shows only what differs from these).
+    showChoices(SettingsChoices{});
+
     connect(family_, &QComboBox::currentIndexChanged, this, &WritingPageTab::edited);
     connect(size_, &QSpinBox::valueChanged, this, &WritingPageTab::edited);
     connect(spacing_, &QComboBox::currentIndexChanged, this, &WritingPageTab::edited);
