@@ -4,7 +4,11 @@
 // types (200 letters, then 20 times Return and 9 letters) as key events through the event loop,
 // then lets the program go quiet for two seconds (the paced backup writes in that time). The
 // ratios are to the bare editor with the floor's font and with the program's own editor font.
+// "penmoor+page" is the program with the writing page set up: a 40-character centred column,
+// line spacing 1.5 and the first-line indent (each Return then puts in two full-width spaces).
 #include "bench_manuscript.h"
+#include "settings/setting_keys.h"
+#include "settings/settings.h"
 #include "support/unattended_program.h"
 
 #include <QApplication>
@@ -121,6 +125,18 @@ void TypeIntoPenmoor(benchmark::State &state)
     measure(state, QStringLiteral("penmoor"), program.editor());
 }
 
+void TypeIntoPenmoorWithPage(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const Settings settings(AppPaths{folder.path(), folder.path(), QDir(folder.path()).filePath(QStringLiteral("exchange.txt"))});
+    settings.writeText(SettingSection::text, SettingKey::columnChars, QStringLiteral("40"));
+    settings.writeNumber(SettingSection::text, SettingKey::lineSpacing, 150);
+    settings.writeFlag(SettingSection::text, SettingKey::firstLineIndent, true);
+    UnattendedProgram program(folder.path());
+    program.startButton()->click();
+    measure(state, QStringLiteral("penmoor+page"), program.editor());
+}
+
 constexpr qint64 kSizes[] = {10'000, 100'000, 1'000'000};
 
 void registerBenchmarks()
@@ -132,21 +148,28 @@ void registerBenchmarks()
             ->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("TypeIntoPenmoor", TypeIntoPenmoor)->Arg(size)->UseManualTime()
             ->Iterations(3)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("TypeIntoPenmoorWithPage", TypeIntoPenmoorWithPage)->Arg(size)->UseManualTime()
+            ->Iterations(3)->Unit(benchmark::kMillisecond);
     }
 }
 
 void printRatios()
 {
     std::printf("\nCPU ms per key (all threads, quiet time after typing included)\n");
-    std::printf("%10s %10s %10s %10s %8s %8s\n", "chars", "bare", "bare16", "penmoor", "ratio", "ratio16");
+    std::printf("%10s %10s %10s %10s %8s %8s %12s %8s %8s\n", "chars", "bare", "bare16", "penmoor", "ratio", "ratio16",
+                "penmoor+page", "ratio", "ratio16");
     for (const qint64 size : kSizes) {
         const auto bare = results().find({QStringLiteral("bare"), size});
         const auto bare16 = results().find({QStringLiteral("bare16"), size});
         const auto penmoor = results().find({QStringLiteral("penmoor"), size});
+        const auto page = results().find({QStringLiteral("penmoor+page"), size});
         if (bare == results().end() || bare16 == results().end() || penmoor == results().end())
             continue;
-        std::printf("%10lld %10.3f %10.3f %10.3f %7.2fx %7.2fx\n", static_cast<long long>(size), bare->second,
+        std::printf("%10lld %10.3f %10.3f %10.3f %7.2fx %7.2fx", static_cast<long long>(size), bare->second,
                     bare16->second, penmoor->second, penmoor->second / bare->second, penmoor->second / bare16->second);
+        if (page != results().end())
+            std::printf(" %12.3f %7.2fx %7.2fx", page->second, page->second / bare->second, page->second / bare16->second);
+        std::printf("\n");
     }
 }
 

@@ -6,6 +6,8 @@
 #include "aids/script_conversion_controller.h"
 #include "app/editor_keys.h"
 #include "app/main_window.h"
+#include "app/page_editor.h"
+#include "app/page_keys.h"
 #include "app/search_windows.h"
 #include "app/start_menu.h"
 #include "app/theme.h"
@@ -43,6 +45,7 @@
 #include "settings/status_tips.h"
 #include "settings/theme_choices.h"
 #include "settings/tip_picker.h"
+#include "settings/writing_page_controller.h"
 #include "statistics/statistics_controller.h"
 #include "statistics/word_count_window.h"
 #include "statistics/writing_time_controller.h"
@@ -72,6 +75,7 @@ Application::Application(AppContext &context, GlobalHotkeys &hotkeys, std::optio
     settingsController_ = std::make_unique<SettingsController>(settings_, settingsModel_, *window_, *theme_,
                                                                *pointsTotal_, *tips_, context.prompter);
     themeChoices_ = std::make_unique<ThemeChoices>(settingsModel_, *theme_, *pointsTotal_, context.prompter);
+    writingPage_ = std::make_unique<WritingPageController>(settings_, settingsModel_, *window_, *window_);
     writing_ = std::make_unique<WritingMode>(context, session_, *window_, settings_, settingsModel_, *theme_, *window_);
     passwords_ = std::make_unique<DocumentPasswords>(context, session_, *theme_);
     opener_ = std::make_unique<DocumentOpener>(context, session_, *window_, *writing_, settings_, *passwords_,
@@ -116,6 +120,7 @@ Application::Application(AppContext &context, GlobalHotkeys &hotkeys, std::optio
     wireAids();
     wireTransfer();
     wireAudio();
+    wireWritingPage();
 }
 
 Application::~Application() = default;
@@ -326,6 +331,20 @@ void Application::wireAudio()
     connect(panel, &WavPanel::stopRequested, controller, &WavPanelController::stopPlayback);
 }
 
+void Application::wireWritingPage()
+{
+    WritingPageController *page = writingPage_.get();
+    connect(settingsController_.get(), &SettingsController::confirmed, page, &WritingPageController::showConfirmedLook);
+    PageKeys *keys = &window_->pageKeys();
+    connect(keys, &PageKeys::zoomInRequested, page, &WritingPageController::zoomIn);
+    connect(keys, &PageKeys::zoomOutRequested, page, &WritingPageController::zoomOut);
+    connect(keys, &PageKeys::zoomResetRequested, page, &WritingPageController::resetZoom);
+    connect(&window_->pageEditor(), &PageEditor::zoomStepped, page, &WritingPageController::zoomBy);
+    MainWindow *window = window_.get();
+    connect(keys, &PageKeys::fullScreenToggled, window, &MainWindow::toggleFullScreen);
+    connect(&window->startMenu(), &StartMenu::fullScreenToggled, window, &MainWindow::toggleFullScreen);
+}
+
 QString Application::settingsFilePath() const
 {
     return settings_.programFile().path();
@@ -337,6 +356,8 @@ void Application::startUp()
     removeAtomicWriteLeftovers(settings_.programFile().path());
     // What the last run was writing when it died, before this run records its own.
     recovery_->takeOverRecord();
+    // The zoom the last run left, before the first confirm shows the editor's size.
+    writingPage_->restoreZoom();
     session_.setDocumentOpened(false);
     window_->setAcceptDrops(true);
     window_->setLargeFontMenuChecked(false);

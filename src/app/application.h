@@ -45,6 +45,7 @@ class WaitingTextWatch;
 class WindowSizeMemory;
 class WordCountWindow;
 class WritingMode;
+class WritingPageController;
 class WritingTimeController;
 
 // The composition root: builds the models, the windows and the controllers, all of them before
@@ -67,6 +68,7 @@ public:
     DocumentOpener &documentOpener() { return *opener_; }
     DocumentSaver &documentSaver() { return *saver_; }
     SettingsController &settingsController() { return *settingsController_; }
+    WritingPageController &writingPage() { return *writingPage_; }
     StatisticsController &statisticsController() { return *statistics_; }
     BackupController &backupController() { return *backup_; }
     BackupWindow &backupWindow() { return *backupWindow_; }
@@ -123,6 +125,7 @@ private:
     void wireAids();
     void wireTransfer();
     void wireAudio();
+    void wireWritingPage();
     // Whether the window may close: the save flow at exit agreed, or the program has ended anyway.
     bool mayEnd();
     void shutDown();
@@ -145,6 +148,7 @@ private:
     std::unique_ptr<StatusTips> tips_;
     std::unique_ptr<SettingsController> settingsController_;
     std::unique_ptr<ThemeChoices> themeChoices_;
+    std::unique_ptr<WritingPageController> writingPage_;
     std::unique_ptr<WritingMode> writing_;
     std::unique_ptr<DocumentPasswords> passwords_;
     std::unique_ptr<DocumentOpener> opener_;

@@ -76,7 +76,7 @@ void BorderlessFrame::placeHandles(const MainWindowLayout &l)
 
 bool BorderlessFrame::beginDrag(int edges, QPoint globalPress)
 {
-    if (window_.isMaximized())
+    if (window_.isMaximized() || window_.isFullScreen())
         return false;
     bool systemLoop = false;
     // A drag already over on the display (the program was busy while it happened) would leave
@@ -145,7 +145,9 @@ bool BorderlessFrame::eventFilter(QObject *watched, QEvent *event)
         if (onTitle && mouse->button() == Qt::LeftButton) {
             titlePress_.reset();
             drag_.reset();
-            window_.isMaximized() ? window_.showNormal() : window_.showMaximized();
+            // Full screen is left by F11 or the menu, which give the window back as it was.
+            if (!window_.isFullScreen())
+                window_.isMaximized() ? window_.showNormal() : window_.showMaximized();
             return true;
         }
         break;

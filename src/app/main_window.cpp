@@ -3,6 +3,9 @@
 #include "app/borderless_frame.h"
 #include "app/editor_keys.h"
 #include "app/editor_text.h"
+#include "app/full_screen_switch.h"
+#include "app/page_editor.h"
+#include "app/page_keys.h"
 #include "app/main_window_layout.h"
 #include "app/searchable_editor.h"
 #include "app/start_menu.h"
@@ -11,8 +14,10 @@
 #include "platform/drawn_picture.h"
 #include "platform/named_widget.h"
 #include "platform/stays_on_top.h"
+#include "settings/editor_fonts.h"
 #include "settings/settings_page.h"
 #include "settings/status_tips.h"
+#include "settings/writing_page_controller.h"
 #include "statistics/document_figures.h"
 #include "statistics/word_count_window.h"
 
@@ -92,6 +97,8 @@ MainWindow::MainWindow(Prompter &prompter, QWidget *parent)
 
     // The editor's own keys, its view for find and replace, and the unsaved mark that follows it.
     editorKeys_ = new EditorKeys(*editor_);
+    pageKeys_ = new PageKeys(*this);
+    fullScreen_ = std::make_unique<FullScreenSwitch>(*this);
     searchableEditor_ = std::make_unique<SearchableEditor>(*editor_);
     connect(editor_->document(), &QTextDocument::modificationChanged, this, &MainWindow::showUnsavedMark);
     connect(editor_, &QPlainTextEdit::textChanged, this, &MainWindow::editorTextChanged);
@@ -135,12 +142,13 @@ void MainWindow::buildFrame()
     startButton_->setToolTip(QStringLiteral("点击这个按钮可以开始书写和停止书写。"));
     recordButton_ = new RecordButton(this);
 
-    editor_ = named(new QPlainTextEdit(this), QStringLiteral("编辑框1"), QRect(10, 64, 990, 743));
+    editor_ = named(new PageEditor(this), QStringLiteral("编辑框1"), QRect(10, 64, 990, 743));
     editor_->setFrameShape(QFrame::NoFrame);
     // A little air between the window's edge and the text.
     editor_->document()->setDocumentMargin(12);
     editorFigures_ = new DocumentFigures(*editor_->document(), this);
     QFont editorFont = editor_->font();
+    editorFont.setFamily(EditorFonts::designedFamily());
     editorFont.setPointSize(16);
     editor_->setFont(editorFont);
     editor_->setEnabled(false);
@@ -227,7 +235,9 @@ void MainWindow::layoutWindow()
     titleBar_->setGeometry(l.titleLabel);
     wavPanel_->setGeometry(l.wavPanel);
     statusFields_[2]->setMaximumWidth(qMax(1, l.tipFieldWidth));
-    Q_EMIT laidOut(MainWindowLayout::storedSize(this->size(), availableArea()));
+    // Full screen is not the size the next start opens with.
+    if (!isFullScreen())
+        Q_EMIT laidOut(MainWindowLayout::storedSize(this->size(), availableArea()));
     settingsPage_->setGeometry(l.settingsPage);
     topBand_->setGeometry(l.topBand);
     closeLabel_->setGeometry(l.closeLabel);
@@ -404,8 +414,46 @@ void MainWindow::setLargeFontMenuChecked(bool checked)
 void MainWindow::setEditorFontSize(int points)
 {
     QFont font = editor_->font();
+    if (font.pointSize() == points)
+        return;
     font.setPointSize(points);
     editor_->setFont(font);
+}
+
+void MainWindow::toggleFullScreen()
+{
+    fullScreen_->toggle();
+}
+
+void MainWindow::setEditorFontFamily(const QString &family)
+{
+    QFont font = editor_->font();
+    // A family no longer installed would fall back to any font: the designed one takes its place.
+    const QString shown = family.isEmpty() || !EditorFonts::chineseFamilies().contains(family) ? EditorFonts::designedFamily() : family;
+    if (font.family() == shown)
+        return;
+    font.setFamily(shown);
+    editor_->setFont(font);
+}
+
+void MainWindow::setEditorLineSpacing(int percent)
+{
+    editor_->setLineSpacing(percent);
+}
+
+void MainWindow::setTextColumn(int chars)
+{
+    editor_->setTextColumn(chars);
+}
+
+void MainWindow::setFirstLineIndent(bool on)
+{
+    editor_->setFirstLineIndent(on);
+}
+
+void MainWindow::showBriefNote(const QString &text)
+{
+    statusBar_->showMessage(text, WritingPageController::kNoteMs);
 }
 
 void MainWindow::showCountStatus(const QString &text)
@@ -492,6 +540,13 @@ void MainWindow::closeEvent(QCloseEvent *event)
         Q_EMIT closing();
     }
     event->accept();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && built_)
+        startMenu_->setFullScreenChecked(isFullScreen());
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)

@@ -6,6 +6,7 @@
 #include "documents/writing_view.h"
 #include "settings/settings_view.h"
 #include "settings/tip_view.h"
+#include "settings/writing_page_view.h"
 #include "statistics/statistics_view.h"
 
 #include <QWidget>
@@ -17,6 +18,9 @@
 class BorderlessFrame;
 class DocumentFigures;
 class EditorKeys;
+class FullScreenSwitch;
+class PageEditor;
+class PageKeys;
 class Prompter;
 class RecordButton;
 class SearchEditorView;
@@ -38,7 +42,7 @@ class QTimer;
 // menu, the settings page, the WAV panel, the record button, the editor's keys) are handed out
 // for wiring; behaviour is wired by the application.
 class MainWindow : public QWidget, public WritingView, public SettingsView, public StatisticsView, public BackupView,
-                   public TipView, public UnsavedTextView, public RecoveryView {
+                   public TipView, public UnsavedTextView, public RecoveryView, public WritingPageView {
     Q_OBJECT
 public:
     static constexpr int kDesignedWidth = 1119;
@@ -59,6 +63,11 @@ public:
     WavPanel &wavPanel() const { return *wavPanel_; }
     RecordButton &recordButton() const { return *recordButton_; }
     EditorKeys &editorKeys() const { return *editorKeys_; }
+    // F11 and the zoom keys, and the editor whose wheel asks for zoom steps.
+    PageKeys &pageKeys() const { return *pageKeys_; }
+    PageEditor &pageEditor() const { return *editor_; }
+    // F11 and the start menu's "全屏写作": full screen, or back to the window as it was.
+    void toggleFullScreen();
     // The editor as find and replace see it.
     SearchEditorView &searchableEditor() const;
     WordCountWindow &wordCountWindow() const { return *wordCount_; }
@@ -121,6 +130,13 @@ public:
     void showBehindQuestion() override;
     void replaceEditorTextUndoably(const QString &text) override;
 
+    // WritingPageView
+    void setEditorFontFamily(const QString &family) override;
+    void setEditorLineSpacing(int percent) override;
+    void setTextColumn(int chars) override;
+    void setFirstLineIndent(bool on) override;
+    void showBriefNote(const QString &text) override;
+
     // TipView
     void showTip(const QString &tip) override;
     void startTipTimer(int milliseconds) override;
@@ -141,6 +157,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -163,7 +180,7 @@ private:
     QLineEdit *titleField_;      // 章节名称
     QPushButton *startButton_;   // 开始书写按钮
     RecordButton *recordButton_; // 录音按钮
-    QPlainTextEdit *editor_;     // 编辑框1
+    PageEditor *editor_;         // 编辑框1
     QStatusBar *statusBar_;      // 状态条1
     QLabel *statusFields_[4];    // 状态条1字段0..3
     WavPanel *wavPanel_;         // wav播放器
@@ -174,6 +191,8 @@ private:
     QTimer *writingTimer_;       // 时钟2
     BorderlessFrame *frame_ = nullptr;
     EditorKeys *editorKeys_ = nullptr;
+    PageKeys *pageKeys_ = nullptr;
+    std::unique_ptr<FullScreenSwitch> fullScreen_;
     std::unique_ptr<SearchableEditor> searchableEditor_;
     std::unique_ptr<WordCountWindow> wordCount_;
     DocumentFigures *editorFigures_ = nullptr;

@@ -31,6 +31,10 @@ StartMenu::StartMenu(QWidget *parent)
     item(edit, QStringLiteral("替换文本"), &StartMenu::replaceRequested, QStringLiteral("Ctrl+H"));
     largeFont_ = item(edit, QStringLiteral("大字号模式"), &StartMenu::largeFontToggled, QStringLiteral("F2"));
     largeFont_->setCheckable(true);
+    // Beside the large font, the other way to see the text larger; checked while the window is in
+    // full screen, whatever put it there.
+    fullScreen_ = item(edit, QStringLiteral("全屏写作"), &StartMenu::fullScreenToggled, QStringLiteral("F11"));
+    fullScreen_->setCheckable(true);
     item(edit, QStringLiteral("简体繁体转换"), &StartMenu::conversionRequested);
     addSeparator();
     wordCount_ = addAction(QStringLiteral("字数统计"));
@@ -52,6 +56,11 @@ void StartMenu::setLargeFontChecked(bool checked)
 void StartMenu::setWordCountChecked(bool checked)
 {
     wordCount_->setChecked(checked);
+}
+
+void StartMenu::setFullScreenChecked(bool checked)
+{
+    fullScreen_->setChecked(checked);
 }
 
 void StartMenu::setWritingControls(bool writing)

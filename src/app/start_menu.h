@@ -13,6 +13,7 @@ public:
 
     void setLargeFontChecked(bool checked);
     void setWordCountChecked(bool checked);
+    void setFullScreenChecked(bool checked);
     // While writing, a diary cannot be begun nor a file opened from here.
     void setWritingControls(bool writing);
     // The submenu 最近的文档: the documents opened or saved last, newest first.
@@ -30,6 +31,7 @@ Q_SIGNALS:
     void largeFontToggled();           // 编辑 ▸ 大字号模式
     void conversionRequested();        // 编辑 ▸ 简体繁体转换
     void wordCountToggled(bool shown);  // 字数统计, with the check it shows now
+    void fullScreenToggled();          // 编辑 ▸ 全屏写作
     void appCentreRequested();         // 应用中心
     void transferRequested();          // P穿越
     void clearEditingRequested();      // 清空正在编辑
@@ -42,4 +44,5 @@ private:
     QAction *newDiary_;
     QAction *largeFont_;
     QAction *wordCount_;
+    QAction *fullScreen_;
 };

@@ -41,6 +41,12 @@ inline const QString backgroundColour = QStringLiteral("背景颜色");
 inline const QString textColour = QStringLiteral("文本颜色");
 // "UTF-8" or "GBK": the encoding a new text document is saved in.
 inline const QString newDocumentEncoding = QStringLiteral("新文档编码");
+inline const QString fontFamily = QStringLiteral("字体");
+inline const QString fontSize = QStringLiteral("字号");
+inline const QString lineSpacing = QStringLiteral("行距");
+inline const QString columnChars = QStringLiteral("每行字数");
+inline const QString firstLineIndent = QStringLiteral("首行缩进");
+inline const QString zoom = QStringLiteral("缩放");
 // 日记
 inline const QString lastDiary = QStringLiteral("最后一次日记");
 // 运行情况

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "settings/writing_page_values.h"
+
+#include <QString>
 #include <QtGlobal>
 
 // Every choice of the settings page as one value: what the page shows now, which "确定" stores.
@@ -25,6 +28,14 @@ struct SettingsChoices {
     bool pointsSystem = true;
     // New text documents are saved as UTF-8 (no byte-order mark, LF line breaks) instead of GBK.
     bool newDocumentsUtf8 = false;
+    // The writing page: the editor's font (empty: the designed one), its size in points, the line
+    // spacing in percent, the longest line in full-width characters (0: 不限) and whether Enter
+    // begins a paragraph with two full-width spaces.
+    QString fontFamily;
+    int fontSize = WritingPageValues::kDesignedPoints;
+    int lineSpacing = WritingPageValues::kSingleSpacing;
+    int columnChars = WritingPageValues::kDefaultColumn;
+    bool firstLineIndent = false;
 
     bool operator==(const SettingsChoices &) const = default;
 };

@@ -40,6 +40,7 @@ void SettingsController::confirmSettings()
     view_.setAlwaysOnTop(choices.alwaysOnTop);
     view_.setWordCountShown(choices.showStatistics);
     view_.setPointsTabShown(choices.pointsSystem);
+    Q_EMIT confirmed(model_.choices());
 }
 
 void SettingsController::cancelSettings()
@@ -170,7 +171,8 @@ void SettingsController::showLargeFont(bool on)
 {
     setLargeFontChoice(on);
     view_.setLargeFontMenuChecked(on);
-    view_.setEditorFontSize(on ? kLargeFontSize : kNormalFontSize);
+    // The chosen size, large or not, zoomed: 16 and 25 as designed.
+    view_.setEditorFontSize(WritingPageValues::editorPoints(model_.choices().fontSize, on, model_.zoomPercent()));
 }
 
 void SettingsController::toggleLargeFont()

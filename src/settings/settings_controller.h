@@ -2,6 +2,7 @@
 
 #include "settings/settings_choices.h"
 #include "settings/settings_view.h"
+#include "settings/writing_page_values.h"
 
 #include <QObject>
 
@@ -20,8 +21,8 @@ class ThemeView;
 class SettingsController : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kNormalFontSize = 16;
-    static constexpr int kLargeFontSize = 25;
+    static constexpr int kNormalFontSize = WritingPageValues::kDesignedPoints;
+    static constexpr int kLargeFontSize = WritingPageValues::kDesignedLargePoints;
     static constexpr int kTransparentAlpha = 220;
 
     SettingsController(Settings &settings, SettingsModel &model, SettingsView &view, ThemeView &theme,
@@ -63,6 +64,8 @@ public:
 Q_SIGNALS:
     // The page was opened from the start menu: the task board is due a refresh.
     void settingsPageOpened();
+    // "确定" (or whatever confirms) has stored and applied these choices.
+    void confirmed(const SettingsChoices &choices);
 
 private:
     // True when the text reads well on the background, or the writer wants it anyway.

@@ -38,6 +38,11 @@ SettingsChoices SettingsModel::loadFrom(const Settings &settings, SettingsChoice
     c.topPicture = itemOrNone(settings.readNumber(SettingSection::software, SettingKey::topPicture), S::kTopPictures);
     c.textColour = itemOrNone(settings.readNumber(SettingSection::text, SettingKey::textColour), S::kTextColours);
     c.newDocumentsUtf8 = storedNewDocumentsUtf8(settings);
+    c.fontFamily = settings.readText(SettingSection::text, SettingKey::fontFamily);
+    c.fontSize = WritingPageValues::fontSizeFrom(settings.readText(SettingSection::text, SettingKey::fontSize));
+    c.lineSpacing = WritingPageValues::lineSpacingFrom(settings.readText(SettingSection::text, SettingKey::lineSpacing));
+    c.columnChars = WritingPageValues::columnFrom(settings.readText(SettingSection::text, SettingKey::columnChars));
+    c.firstLineIndent = settings.readFlag(SettingSection::text, SettingKey::firstLineIndent, firstRun.firstLineIndent);
     return c;
 }
 
@@ -54,6 +59,29 @@ void SettingsModel::storeTo(const Settings &settings, const SettingsChoices &c)
     settings.writeNumber(SettingSection::text, SettingKey::textColour, c.textColour);
     settings.writeText(SettingSection::text, SettingKey::newDocumentEncoding,
                        c.newDocumentsUtf8 ? SettingValue::utf8 : SettingValue::gbk);
+    settings.writeText(SettingSection::text, SettingKey::fontFamily, c.fontFamily);
+    settings.writeNumber(SettingSection::text, SettingKey::fontSize, c.fontSize);
+    settings.writeNumber(SettingSection::text, SettingKey::lineSpacing, c.lineSpacing);
+    settings.writeText(SettingSection::text, SettingKey::columnChars, WritingPageValues::columnText(c.columnChars));
+    settings.writeFlag(SettingSection::text, SettingKey::firstLineIndent, c.firstLineIndent);
+}
+
+void SettingsModel::setZoomPercent(int percent)
+{
+    if (percent == zoomPercent_)
+        return;
+    zoomPercent_ = percent;
+    Q_EMIT zoomChanged(percent);
+}
+
+int SettingsModel::loadZoomFrom(const Settings &settings)
+{
+    return WritingPageValues::zoomFrom(settings.readText(SettingSection::text, SettingKey::zoom));
+}
+
+void SettingsModel::storeZoomTo(const Settings &settings, int percent)
+{
+    settings.writeNumber(SettingSection::text, SettingKey::zoom, percent);
 }
 
 bool SettingsModel::storedNewDocumentsUtf8(const Settings &settings)

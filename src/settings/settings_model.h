@@ -26,9 +26,18 @@ public:
     // "UTF-8", so an older or damaged file keeps GBK.
     static bool storedNewDocumentsUtf8(const Settings &settings);
 
+    // The editor's zoom in percent of the chosen size: set by keys and the wheel, not the page.
+    int zoomPercent() const { return zoomPercent_; }
+    // Emits zoomChanged when it differs.
+    void setZoomPercent(int percent);
+    static int loadZoomFrom(const Settings &settings);
+    static void storeZoomTo(const Settings &settings, int percent);
+
 Q_SIGNALS:
     void changed(const SettingsChoices &choices);
+    void zoomChanged(int percent);
 
 private:
     SettingsChoices choices_;
+    int zoomPercent_ = WritingPageValues::kDesignedZoom;
 };

@@ -1,6 +1,8 @@
 #include "settings/settings_page.h"
 
 #include "settings/colour_picker.h"
+#include "settings/editor_fonts.h"
+#include "settings/writing_page_tab.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,6 +79,8 @@ SettingsPage::SettingsPage(Prompter &prompter, QWidget *parent)
     hostTab(SettingsTab::Function, buildFunctionTab(prompter), QStringLiteral("功能设置"));
     hostTab(SettingsTab::AppCentre, buildAppCentreTab(), QStringLiteral("应用中心"));
     hostTab(SettingsTab::Support, buildSupportTab(), QStringLiteral("技术支持"));
+    writingPage_ = new WritingPageTab(EditorFonts::chineseFamilies());
+    hostTab(SettingsTab::WritingPage, writingPage_, WritingPageTab::kCaption);
 
     confirmButton_ = new QPushButton(QStringLiteral("确定"), this);
     confirmButton_->setObjectName(QStringLiteral("保存设置"));
@@ -94,6 +98,7 @@ SettingsPage::SettingsPage(Prompter &prompter, QWidget *parent)
         connect(box, &QComboBox::currentIndexChanged, this, &SettingsPage::reportEdit);
     for (QCheckBox *box : {hideStatusBar_, transparent_, alwaysOnTop_, autoBackup_, largeFont_, showStatistics_, pointsSystem_})
         connect(box, &QCheckBox::toggled, this, &SettingsPage::reportEdit);
+    connect(writingPage_, &WritingPageTab::edited, this, &SettingsPage::reportEdit);
     // Only the writer's own clicks and picks: the controllers act on these beyond the edit.
     connect(hideStatusBar_, &QCheckBox::clicked, this, &SettingsPage::statusBarBoxClicked);
     connect(transparent_, &QCheckBox::clicked, this, &SettingsPage::transparencyBoxClicked);
@@ -119,6 +124,7 @@ SettingsChoices SettingsPage::choices() const
     c.showStatistics = showStatistics_->isChecked();
     c.pointsSystem = pointsSystem_->isChecked();
     c.newDocumentsUtf8 = newDocumentEncoding_->currentIndex() == 1;
+    writingPage_->readInto(c);
     return c;
 }
 
@@ -138,6 +144,7 @@ void SettingsPage::showChoices(const SettingsChoices &c)
     showStatistics_->setChecked(c.showStatistics);
     pointsSystem_->setChecked(c.pointsSystem);
     newDocumentEncoding_->setCurrentIndex(c.newDocumentsUtf8 ? 1 : 0);
+    writingPage_->showChoices(c);
     showingChoices_ = false;
 }
 

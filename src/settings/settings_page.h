@@ -17,6 +17,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class WritingPageTab;
 
 // The settings page inside the main window (group box 关于): its tabs, every choice the writer
 // can make, and the confirm and cancel controls. It shows the settings model's choices and
@@ -106,4 +107,6 @@ private:
     QLabel *versionLabel_;       // 版本标签
     QLabel *buildNumberLabel_;   // "版本工程号：" and the full version
     QComboBox *buttonStyle_;     // 按钮类型
+    // 页面排版
+    WritingPageTab *writingPage_;
 };

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-enum class SettingsTab { Function = 0, AppCentre = 1, Points = 2, Support = 3 };
+enum class SettingsTab { Function = 0, AppCentre = 1, Points = 2, Support = 3, WritingPage = 4 };
 
 // What the settings controller sees of the window beyond the page's choices: the page itself,
 // and the options that act on the window at once.

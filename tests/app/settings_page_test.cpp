@@ -59,11 +59,13 @@ TEST_F(SettingsPageTest, HoldsEveryControlWithItsCaptionAndDesignedState)
     auto *tabs = run.find<QTabWidget>(QStringLiteral("高级选择夹1"));
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(tabs->size(), QSize(584, 336));
-    ASSERT_EQ(tabs->count(), 4);
+    // The four designed tabs, and the writing page's after them.
+    ASSERT_EQ(tabs->count(), 5);
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("功能设置"));
     EXPECT_EQ(tabs->tabText(1), QStringLiteral("应用中心"));
     EXPECT_EQ(tabs->tabText(2), QStringLiteral("积分任务"));
     EXPECT_EQ(tabs->tabText(3), QStringLiteral("技术支持"));
+    EXPECT_EQ(tabs->tabText(4), QStringLiteral("页面排版"));
     EXPECT_EQ(run.find<QPushButton>(QStringLiteral("保存设置"))->text(), QStringLiteral("确定"));
     EXPECT_EQ(run.find<QLabel>(QStringLiteral("透明标签1"))->text(), QStringLiteral("取消"));
 
