@@ -26,6 +26,7 @@ Q_SIGNALS:
     void largeFontToggled();           // 编辑 ▸ 大字号模式
     void conversionRequested();        // 编辑 ▸ 简体繁体转换
     void wordCountToggled(bool shown);  // 字数统计, with the check it shows now
+    void calendarRequested();          // 写作日历
     void appCentreRequested();         // 应用中心
     void transferRequested();          // P穿越
     void clearEditingRequested();      // 清空正在编辑

@@ -40,6 +40,7 @@ void SettingsController::confirmSettings()
     view_.setAlwaysOnTop(choices.alwaysOnTop);
     view_.setWordCountShown(choices.showStatistics);
     view_.setPointsTabShown(choices.pointsSystem);
+    Q_EMIT settingsConfirmed();
 }
 
 void SettingsController::cancelSettings()

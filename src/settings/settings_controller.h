@@ -63,6 +63,8 @@ public:
 Q_SIGNALS:
     // The page was opened from the start menu: the task board is due a refresh.
     void settingsPageOpened();
+    // "确定" (or whatever confirms) has stored the choices: what is read from setting.ini is new.
+    void settingsConfirmed();
 
 private:
     // True when the text reads well on the background, or the writer wants it anyway.

@@ -37,6 +37,7 @@ SettingsChoices SettingsModel::loadFrom(const Settings &settings, SettingsChoice
     c.buttonStyle = itemOrNone(settings.readNumber(SettingSection::software, SettingKey::buttonStyle), S::kButtonStyles);
     c.topPicture = itemOrNone(settings.readNumber(SettingSection::software, SettingKey::topPicture), S::kTopPictures);
     c.textColour = itemOrNone(settings.readNumber(SettingSection::text, SettingKey::textColour), S::kTextColours);
+    c.dailyGoal = qBound(0, settings.readNumber(SettingSection::software, SettingKey::dailyGoal), S::kLargestDailyGoal);
     return c;
 }
 
@@ -51,4 +52,5 @@ void SettingsModel::storeTo(const Settings &settings, const SettingsChoices &c)
     settings.writeNumber(SettingSection::software, SettingKey::tipKind, c.tipKind);
     settings.writeNumber(SettingSection::software, SettingKey::topPicture, c.topPicture);
     settings.writeNumber(SettingSection::text, SettingKey::textColour, c.textColour);
+    settings.writeNumber(SettingSection::software, SettingKey::dailyGoal, c.dailyGoal);
 }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QTabWidget>
 
 #include <initializer_list>
@@ -118,6 +119,7 @@ SettingsChoices SettingsPage::choices() const
     c.largeFont = largeFont_->isChecked();
     c.showStatistics = showStatistics_->isChecked();
     c.pointsSystem = pointsSystem_->isChecked();
+    c.dailyGoal = dailyGoal_->value();
     return c;
 }
 
@@ -136,6 +138,7 @@ void SettingsPage::showChoices(const SettingsChoices &c)
     largeFont_->setChecked(c.largeFont);
     showStatistics_->setChecked(c.showStatistics);
     pointsSystem_->setChecked(c.pointsSystem);
+    dailyGoal_->setValue(c.dailyGoal);
     showingChoices_ = false;
 }
 
@@ -274,7 +277,23 @@ QWidget *SettingsPage::buildAppCentreTab()
                {{"手写查字按钮", "手写查字"}, {"手写查字按钮2", "伪原创工具"}, {"手写查字按钮3", "原创检测工具"},
                 {"世界历史按钮", "世界历史"}, {"小说素材按钮", "小说素材"}, {"小说素材按钮2", "小说素材2"}},
                3, QPoint(24, 112), QSize(180, 40), 168);
+    buildCalendarRow(page);
     return page;
+}
+
+void SettingsPage::buildCalendarRow(QWidget *page)
+{
+    label(page, QStringLiteral("写作日历："), 12, 196, 200);
+    requestButton(page, QStringLiteral("写作日历按钮"), QStringLiteral("写作日历"), &SettingsPage::calendarRequested,
+                  QRect(24, 224, 168, 28));
+    label(page, QStringLiteral("每日目标："), 212, 227, 80);
+    dailyGoal_ = place(new QSpinBox(page), QStringLiteral("每日目标"), 292, 225, 140, 26);
+    dailyGoal_->setRange(0, SettingsChoices::kLargestDailyGoal);
+    dailyGoal_->setSingleStep(500);
+    dailyGoal_->setSuffix(QStringLiteral(" 字"));
+    // 0 is no goal at all.
+    dailyGoal_->setSpecialValueText(QStringLiteral("关闭"));
+    connect(dailyGoal_, &QSpinBox::valueChanged, this, &SettingsPage::reportEdit);
 }
 
 QWidget *SettingsPage::buildSupportTab()

@@ -16,6 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QSpinBox;
 class QTabWidget;
 
 // The settings page inside the main window (group box 关于): its tabs, every choice the writer
@@ -64,6 +65,7 @@ Q_SIGNALS:
     void randomNamesRequested();
     void conversionRequested();
     void recoveryRequested();
+    void calendarRequested();  // 写作日历按钮
     void agreementRequested();
     void linkRequested(const QString &name);
 
@@ -77,6 +79,8 @@ private:
     QWidget *buildFunctionTab(Prompter &prompter);
     QWidget *buildAppCentreTab();
     QWidget *buildSupportTab();
+    // The app centre's row of the writing calendar: its button and the daily goal.
+    void buildCalendarRow(QWidget *page);
     // A button that reports a press through the given signal.
     QPushButton *requestButton(QWidget *parent, const QString &name, const QString &text, void (SettingsPage::*pressed)(),
                                QRect geometry);
@@ -101,6 +105,8 @@ private:
     QCheckBox *largeFont_;       // 大字体
     QCheckBox *showStatistics_;  // 显示统计
     QCheckBox *pointsSystem_;    // 积分系统
+    // 应用中心
+    QSpinBox *dailyGoal_;        // 每日目标
     // 技术支持
     QLabel *versionLabel_;       // 版本标签
     QLabel *buildNumberLabel_;   // "版本工程号：" and the full version

@@ -18,6 +18,7 @@
 #include "transfer/transfer_window.h"
 #include "transfer/transfer_windows.h"
 #include "support/test_context.h"
+#include "support/tool_run.h"
 
 #include <QApplication>
 #include <QDir>
@@ -461,6 +462,8 @@ public:
         run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
         run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), text});
     }
+    // Waits for the program to end by itself; false when it goes on.
+    bool waitForExit() { return process_.waitForFinished(3 * kPatience); }
     // Ended as a crash or a power cut ends it: no shut-down, nothing written on the way out.
     void killHard()
     {
@@ -565,4 +568,38 @@ TEST(DesktopRecovery, KilledWhileWritingTheNextStartOnTheSameFileOffersTheBackup
     EXPECT_TRUE(eventually([&] { return fileBytes(document) == saved + "rain"; })) << fileBytes(document).toStdString();
     PenmoorProcess::keys(window, {QStringLiteral("ctrl+z"), QStringLiteral("ctrl+s")});
     EXPECT_TRUE(eventually([&] { return fileBytes(document) == saved; })) << fileBytes(document).toStdString();
+}
+
+// Chinese typed into the real program on a real display (by xdotool, a character at a time) is in
+// penmoor-tool history as today's characters once the program has been quit.
+TEST(DesktopCalendar, ChineseTypedInTheRealProgramIsInTheHistoryAfterQuitting)
+{
+    QTemporaryDir folder;
+    const QString document = QDir(folder.path()).filePath(QStringLiteral("手记.txt"));
+    const QByteArray opened = GbkCodec::encode(u"手记\r\n");
+    ASSERT_TRUE(writeFileAtomically(document, opened).ok);
+    PenmoorProcess penmoor(folder.path());
+    penmoor.start(document);
+    const QString window = penmoor.windowNamed(QStringLiteral("你的原创写作助手"));
+    ASSERT_FALSE(window.isEmpty());
+    PenmoorProcess::keys(window, {QStringLiteral("ctrl+End")});
+    // Twenty characters a line, fifteen times: three hundred, typed in pieces the patience allows.
+    const QString line = QStringLiteral("春眠不觉晓处处闻啼鸟夜来风雨声花落知多少");
+    QString typed;
+    for (int i = 0; i < 15; ++i) {
+        PenmoorProcess::type(window, line);
+        typed += line;
+    }
+    // Saved, so quitting asks nothing; what the file holds is what reached the editor.
+    PenmoorProcess::keys(window, {QStringLiteral("ctrl+s")});
+    ASSERT_TRUE(eventually([&] { return fileBytes(document) == opened + GbkCodec::encode(typed); }))
+        << fileBytes(document).size();
+    PenmoorProcess::keys(window, {QStringLiteral("alt+F4")});
+    ASSERT_TRUE(penmoor.waitForExit());
+
+    const ToolRun history = runTool(QStringLiteral(PENMOOR_TOOL),
+                                    {QStringLiteral("history"), QStringLiteral("--program-dir"), folder.path()});
+    ASSERT_EQ(history.exitCode, 0) << history.err.toStdString();
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    EXPECT_TRUE(history.outText().startsWith(today + QStringLiteral(" 300 "))) << history.outText().toStdString();
 }
