@@ -10,6 +10,7 @@
 #include "core/atomic_file.h"
 #include "core/gbk_codec.h"
 #include "documents/document_opener.h"
+#include "platform/file_attributes.h"
 #include "settings/setting_keys.h"
 #include "settings/settings.h"
 #include "settings/settings_page.h"
@@ -106,13 +107,15 @@ TEST_F(CalendarAppTest, AnOpenedDocumentCountsNothingUntilTypedIn)
     EXPECT_EQ(stored(kToday), (WritingDay{kToday, 0, 1}));
     editor()->moveCursor(QTextCursor::End);
     typeText(editor(), QStringLiteral("雨停了"));
+    // Saved, so the next start has nothing to offer back.
+    QTest::keyClick(editor(), Qt::Key_S, Qt::ControlModifier);
     endRun();
     EXPECT_EQ(stored(kToday).characters, 3);
 
     // Dropped on the window: the text arrives before writing begins.
     startRun();
     run->app->documentOpener().openDropped({document});
-    ASSERT_TRUE(editor()->toPlainText().endsWith(QStringLiteral("雨雨")));
+    ASSERT_TRUE(editor()->toPlainText().endsWith(QStringLiteral("雨停了")));
     endRun();
     EXPECT_EQ(stored(kToday).characters, 3);
 }
@@ -149,8 +152,9 @@ TEST_F(CalendarAppTest, TheGoalIsSetOnTheSettingsPageShownInTheStatusBarAndItsRe
     EXPECT_EQ(ui(w()).statusFields[2]->text(), QStringLiteral("下一条小提示"));
     EXPECT_EQ(goalLabel->text(), QStringLiteral("今日 6 / 5"));
 
-    // The next start shows the goal and the day so far.
+    // The next start shows the goal and the day so far (the unsaved text's backup declined).
     endRun();
+    ctx.prompter().script(ScriptedPrompter::Choice{QStringLiteral("不恢复")});
     startRun();
     goalLabel = w().findChild<QLabel *>(QStringLiteral("今日目标"));
     EXPECT_EQ(goalLabel->text(), QStringLiteral("今日 6 / 5"));
@@ -206,8 +210,9 @@ TEST_F(CalendarAppTest, TheCalendarIsDrawnInTheMainWindowsColours)
     EXPECT_EQ(calendar().palette().color(QPalette::WindowText), QColor(Qt::white));
     endRun();
 
-    // A light page: white background, black text.
+    // A light page: white background, black text (the file is read-only between runs).
     Settings settings(ctx.context().paths);
+    setFileAttributes(settings.programFile().path(), FileAttributes::HiddenSystem);
     settings.writeNumber(SettingSection::text, SettingKey::backgroundColour, 0xFFFFFF);
     settings.writeNumber(SettingSection::text, SettingKey::textColour, 1);
     startRun();
