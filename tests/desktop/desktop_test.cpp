@@ -462,6 +462,8 @@ public:
         run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
         run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), text});
     }
+    // Sends the termination request a logout sends.
+    void askToEnd() { process_.terminate(); }
     // Waits for the program to end by itself; false when it goes on.
     bool waitForExit() { return process_.waitForFinished(3 * kPatience); }
     // Ended as a crash or a power cut ends it: no shut-down, nothing written on the way out.
@@ -570,8 +572,10 @@ TEST(DesktopRecovery, KilledWhileWritingTheNextStartOnTheSameFileOffersTheBackup
     EXPECT_TRUE(eventually([&] { return fileBytes(document) == saved; })) << fileBytes(document).toStdString();
 }
 
-// Chinese typed into the real program on a real display (by xdotool, a character at a time) is in
-// penmoor-tool history as today's characters once the program has been quit.
+// Chinese typed into the real program on a real display is in penmoor-tool history as today's
+// characters once the program has been ended. xdotool types a character it has no key for by
+// lending it a key for the moment, and under load a few come through twice or not at all; so the
+// characters that count are those the saved file received.
 TEST(DesktopCalendar, ChineseTypedInTheRealProgramIsInTheHistoryAfterQuitting)
 {
     QTemporaryDir folder;
@@ -585,21 +589,30 @@ TEST(DesktopCalendar, ChineseTypedInTheRealProgramIsInTheHistoryAfterQuitting)
     PenmoorProcess::keys(window, {QStringLiteral("ctrl+End")});
     // Twenty characters a line, fifteen times: three hundred, typed in pieces the patience allows.
     const QString line = QStringLiteral("春眠不觉晓处处闻啼鸟夜来风雨声花落知多少");
-    QString typed;
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < 15; ++i)
         PenmoorProcess::type(window, line);
-        typed += line;
-    }
-    // Saved, so quitting asks nothing; what the file holds is what reached the editor.
+    // Saved, so quitting asks nothing.
     PenmoorProcess::keys(window, {QStringLiteral("ctrl+s")});
-    ASSERT_TRUE(eventually([&] { return fileBytes(document) == opened + GbkCodec::encode(typed); }))
-        << fileBytes(document).size();
-    PenmoorProcess::keys(window, {QStringLiteral("alt+F4")});
+    QByteArray saved;
+    ASSERT_TRUE(eventually([&] {
+        saved = fileBytes(document);
+        return saved.size() > opened.size() + 2 * 250;
+    }));
+    // Asked to end by the system (as a logout does): the program's own shut-down runs.
+    penmoor.askToEnd();
     ASSERT_TRUE(penmoor.waitForExit());
+    // The file as the program left it at exit: every character typed is one of the line's, two
+    // GBK bytes each.
+    saved = fileBytes(document);
+    ASSERT_TRUE(saved.startsWith(opened));
+    const QString typed = GbkCodec::decode(saved.mid(opened.size()));
+    for (const QChar c : typed)
+        ASSERT_TRUE(line.contains(c)) << typed.toStdString();
 
     const ToolRun history = runTool(QStringLiteral(PENMOOR_TOOL),
                                     {QStringLiteral("history"), QStringLiteral("--program-dir"), folder.path()});
     ASSERT_EQ(history.exitCode, 0) << history.err.toStdString();
     const QString today = QDate::currentDate().toString(Qt::ISODate);
-    EXPECT_TRUE(history.outText().startsWith(today + QStringLiteral(" 300 "))) << history.outText().toStdString();
+    EXPECT_TRUE(history.outText().startsWith(today + u' ' + QString::number(typed.size()) + u' '))
+        << history.outText().toStdString() << " for " << typed.size() << " characters typed";
 }
