@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -89,6 +90,16 @@ void CalendarWindow::showFigures(const CalendarFigures &figures)
 
 void CalendarWindow::showCalendar()
 {
+    // Opened in the middle of the screen the main window is on, whole.
+    if (!isVisible()) {
+        adjustSize();
+        const QScreen *onScreen = parentWidget() ? parentWidget()->screen() : screen();
+        if (onScreen) {
+            QRect frame(QPoint(), size());
+            frame.moveCenter(onScreen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
     show();
     raise();
     activateWindow();

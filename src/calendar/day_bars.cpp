@@ -101,10 +101,11 @@ void DayBars::paintEvent(QPaintEvent *)
             painter.drawRect(QRect(slot.left() + gap / 2, area.bottom() - height, slot.width() - gap, height));
         }
     }
-    // A date under the first bar, every seventh after it and the last.
+    // A date under the last bar (today) and under every seventh before it.
     painter.setPen(colours_.text());
-    for (int i = 0; i < int(days_.size()); ++i) {
-        if (i % 7 != 0 && i != int(days_.size()) - 1)
+    const int last = int(days_.size()) - 1;
+    for (int i = 0; i <= last; ++i) {
+        if ((last - i) % 7 != 0)
             continue;
         const QRect slot = barSlot(i);
         const QDate date = days_[size_t(i)].date;
