@@ -19,6 +19,11 @@
 #include "audio/wav_panel.h"
 #include "audio/wav_panel_controller.h"
 #include "audio/wav_player.h"
+#include "calendar/calendar_controller.h"
+#include "calendar/calendar_window.h"
+#include "calendar/daily_goal_controller.h"
+#include "calendar/goal_label.h"
+#include "calendar/writing_day_recorder.h"
 #include "core/app_context.h"
 #include "core/atomic_file.h"
 #include "core/clock.h"
@@ -105,6 +110,12 @@ Application::Application(AppContext &context, GlobalHotkeys &hotkeys, std::optio
     wavPlayer_ = std::make_unique<WavPlayer>(context_.sound);
     wavPanel_ = std::make_unique<WavPanelController>(context_, *wavPlayer_, window_->wavPanel());
     showAgreementModal = [this] { return agreement_->showModal(); };
+    writingDays_ = new WritingDayRecorder(context_.paths, context_.clock, session_, *window_, this);
+    auto *goalLabel = new GoalLabel;
+    window_->addStatusField(goalLabel);
+    dailyGoal_ = new DailyGoalController(settings_, context_.clock, *writingDays_, *goalLabel, *window_, this);
+    calendarWindow_ = new CalendarWindow(window_.get());
+    calendar_ = new CalendarController(context_.clock, *writingDays_, *calendarWindow_, this);
 
     wireWindow();
     wireSettings();
@@ -121,6 +132,7 @@ Application::Application(AppContext &context, GlobalHotkeys &hotkeys, std::optio
     wireTransfer();
     wireAudio();
     wireWritingPage();
+    wireCalendar();
 }
 
 Application::~Application() = default;
@@ -343,6 +355,36 @@ void Application::wireWritingPage()
     MainWindow *window = window_.get();
     connect(keys, &PageKeys::fullScreenToggled, window, &MainWindow::toggleFullScreen);
     connect(&window->startMenu(), &StartMenu::fullScreenToggled, window, &MainWindow::toggleFullScreen);
+void Application::wireCalendar()
+{
+    // The record follows the text's figures from the moment writing begins. Connected after the
+    // recovery's and the opener's own slots, so a text they put in is there when it is looked at.
+    WritingDayRecorder *days = writingDays_;
+    connect(statistics_.get(), &StatisticsController::textChanged, days, &WritingDayRecorder::noteTextChanged);
+    connect(writing_.get(), &WritingMode::writingBegun, days, &WritingDayRecorder::beginWriting);
+    connect(opener_.get(), &DocumentOpener::documentOpened, days, &WritingDayRecorder::takeTextAsFound);
+    connect(recovery_.get(), &RecoveryController::textRestored, days, &WritingDayRecorder::takeTextAsFound);
+    connect(backupWindowController_, &BackupWindowController::backupRestored, days, &WritingDayRecorder::takeTextAsFound);
+    connect(transferWindows_, &TransferWindows::receivedOutsideWriting, days, &WritingDayRecorder::creditReceivedText);
+    connect(&session_, &WritingSession::farewellStarting, days, &WritingDayRecorder::endWriting);
+    connect(window_.get(), &MainWindow::writingTimerTicked, days, &WritingDayRecorder::tick);
+    connect(this, &Application::finished, days, [days] { days->flush(); });
+
+    DailyGoalController *goal = dailyGoal_;
+    connect(window_.get(), &MainWindow::writingTimerTicked, goal, &DailyGoalController::refresh);
+    connect(settingsController_.get(), &SettingsController::confirmed, goal, &DailyGoalController::reloadGoal);
+
+    CalendarController *calendar = calendar_;
+    CalendarWindow *window = calendarWindow_;
+    MainWindow *mainWindow = window_.get();
+    const auto open = [calendar, window, mainWindow] {
+        window->followColours(mainWindow->backgroundColour(), mainWindow->textColour());
+        calendar->openCalendar();
+    };
+    connect(&window_->startMenu(), &StartMenu::calendarRequested, calendar, open);
+    connect(&window_->settingsPage(), &SettingsPage::calendarRequested, calendar, open);
+    connect(window, &CalendarWindow::previousYearRequested, calendar, &CalendarController::showPreviousYear);
+    connect(window, &CalendarWindow::nextYearRequested, calendar, &CalendarController::showNextYear);
 }
 
 QString Application::settingsFilePath() const

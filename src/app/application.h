@@ -34,6 +34,10 @@ class SettingsController;
 class BackupController;
 class BackupWindow;
 class BackupWindowController;
+class CalendarController;
+class CalendarWindow;
+class DailyGoalController;
+class WritingDayRecorder;
 class StatisticsController;
 class StatusTips;
 class Theme;
@@ -82,6 +86,8 @@ public:
     RecordingController &recording() { return *recording_; }
     WavPlayer &wavPlayer() { return *wavPlayer_; }
     WavPanelController &wavPanel() { return *wavPanel_; }
+    WritingDayRecorder &writingDays() { return *writingDays_; }
+    CalendarWindow &calendarWindow() { return *calendarWindow_; }
     AgreementOpener &agreementOpener() { return *agreement_; }
     int settingsHotkeyId() const { return settingsHotkeyId_; }
 
@@ -126,6 +132,7 @@ private:
     void wireTransfer();
     void wireAudio();
     void wireWritingPage();
+    void wireCalendar();
     // Whether the window may close: the save flow at exit agreed, or the program has ended anyway.
     bool mayEnd();
     void shutDown();
@@ -171,6 +178,10 @@ private:
     std::unique_ptr<RecordingController> recording_;
     std::unique_ptr<WavPlayer> wavPlayer_;
     std::unique_ptr<WavPanelController> wavPanel_;
+    WritingDayRecorder *writingDays_ = nullptr;
+    DailyGoalController *dailyGoal_ = nullptr;
+    CalendarWindow *calendarWindow_ = nullptr;  // owned by the main window
+    CalendarController *calendar_ = nullptr;
     int settingsHotkeyId_ = 0;  // F8; 0 when registration failed
     bool finished_ = false;
     bool terminated_ = false;  // the system ended the program: what was being written is unfinished

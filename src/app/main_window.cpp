@@ -207,6 +207,21 @@ void MainWindow::markTextUnsaved()
     editor_->document()->setModified(true);
 }
 
+void MainWindow::addStatusField(QWidget *field)
+{
+    statusBar_->addPermanentWidget(field);
+}
+
+QColor MainWindow::backgroundColour() const
+{
+    return palette().color(QPalette::Window);
+}
+
+QColor MainWindow::textColour() const
+{
+    return editor_->palette().color(QPalette::Text);
+}
+
 void MainWindow::startTimers()
 {
     tipTimer_->start();

@@ -83,6 +83,11 @@ public:
     void markTextSaved();
     // Moves and shrinks the window into its screen's available area, and lays it out again.
     void placeInsideScreen();
+    // Puts a field of another part of the program at the right end of the status bar.
+    void addStatusField(QWidget *field);
+    // The colours the window is drawn in: its background, and the editor's text.
+    QColor backgroundColour() const;
+    QColor textColour() const;
     // Starts the tip timer and the one-second writing timer.
     void startTimers();
     // The start menu at a place on the screen (the tray icon's menu).

@@ -40,6 +40,7 @@ StartMenu::StartMenu(QWidget *parent)
     wordCount_ = addAction(QStringLiteral("字数统计"));
     wordCount_->setCheckable(true);
     connect(wordCount_, &QAction::triggered, this, &StartMenu::wordCountToggled);
+    item(this, QStringLiteral("写作日历"), &StartMenu::calendarRequested);
     item(this, QStringLiteral("应用中心"), &StartMenu::appCentreRequested);
     item(this, QStringLiteral("P穿越"), &StartMenu::transferRequested);
     item(this, QStringLiteral("清空正在编辑"), &StartMenu::clearEditingRequested, QStringLiteral("F12"));

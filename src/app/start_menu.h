@@ -32,6 +32,7 @@ Q_SIGNALS:
     void conversionRequested();        // 编辑 ▸ 简体繁体转换
     void wordCountToggled(bool shown);  // 字数统计, with the check it shows now
     void fullScreenToggled();          // 编辑 ▸ 全屏写作
+    void calendarRequested();          // 写作日历
     void appCentreRequested();         // 应用中心
     void transferRequested();          // P穿越
     void clearEditingRequested();      // 清空正在编辑

@@ -2,6 +2,7 @@
 #include "aids/names_tool_command.h"
 #include "aids/script_tool_command.h"
 #include "audio/wav_info_tool_command.h"
+#include "calendar/history_tool_command.h"
 #include "core/tool_command.h"
 #include "platform/program_directory.h"
 #include "documents/cipher_tool_command.h"
@@ -27,6 +28,7 @@ const ToolCommand kCommands[] = {
     kUnsealToolCommand,
     kPointsToolCommand,
     kStatsToolCommand,
+    kHistoryToolCommand,
     kReplaceToolCommand,
     kConvertToolCommand,
     kNamesToolCommand,

@@ -95,7 +95,7 @@ void RecoveryController::offerStartingFromFile(const RecordedSession &unfinished
     opener_.open(unfinished.filePath, OpenSource::Dialog);
     restoring_ = false;
     if (session_.isWriting() && sameFile(session_.openedFilePath(), unfinished.filePath))
-        recoveryView_.replaceEditorTextUndoably(*facts.backupText);
+        restoreBackupText(*facts.backupText);
 }
 
 void RecoveryController::offerStartingWithoutFile(const RecordedSession &unfinished)
@@ -112,7 +112,7 @@ void RecoveryController::offerStartingWithoutFile(const RecordedSession &unfinis
     writing_.showTitle(unfinished.title);
     writing_.beginWriting();
     restoring_ = false;
-    recoveryView_.replaceEditorTextUndoably(*facts.backupText);
+    restoreBackupText(*facts.backupText);
 }
 
 void RecoveryController::noteOpening(const QString &title)
@@ -139,7 +139,7 @@ void RecoveryController::checkOpenedDocument()
     facts.openedText = view_.editorText();
     addFileFacts(facts, path);
     if (RecoveryCheck::decide(facts) == RecoveryDecision::Offer && ask(title, path, facts))
-        recoveryView_.replaceEditorTextUndoably(*facts.backupText);
+        restoreBackupText(*facts.backupText);
 }
 
 void RecoveryController::checkNewText()
@@ -156,7 +156,7 @@ void RecoveryController::checkNewText()
     RecoveryFacts facts = backupFacts(title, unfinished.backupKind);
     facts.openedText = view_.editorText();
     if (RecoveryCheck::decide(facts) == RecoveryDecision::Offer && ask(title, QString(), facts))
-        recoveryView_.replaceEditorTextUndoably(*facts.backupText);
+        restoreBackupText(*facts.backupText);
 }
 
 void RecoveryController::settleUnfinished(const QString &title, const QString &filePath)
@@ -273,4 +273,10 @@ void RecoveryController::forgetSession()
 {
     record_.remove();
     recorded_.reset();
+}
+
+void RecoveryController::restoreBackupText(const QString &text)
+{
+    recoveryView_.replaceEditorTextUndoably(text);
+    Q_EMIT textRestored();
 }

@@ -57,7 +57,12 @@ public:
     // What the last run left unfinished and has not been offered yet.
     const std::optional<RecordedSession> &unfinished() const { return unfinished_; }
 
+Q_SIGNALS:
+    // A backup's text has replaced the editor's: it was written before, not now.
+    void textRestored();
+
 private:
+    void restoreBackupText(const QString &text);
     // A backup file as it lay on disk.
     struct StoredBackup {
         QByteArray bytes;

@@ -1,6 +1,8 @@
 #include "program_directory.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 
 bool isDirectoryWritable(const QString &dir)
@@ -23,4 +25,10 @@ QString resolveProgramDirectory(const QString &executableDir, const QString &use
     const QString dir = programDirectoryFor(executableDir, userDataDir);
     QDir().mkpath(dir);
     return dir;
+}
+
+QString thisProgramDirectory()
+{
+    return programDirectoryFor(QCoreApplication::applicationDirPath(),
+                               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }

@@ -18,5 +18,9 @@ QString programDirectoryFor(const QString &executableDir, const QString &userDat
 // The same folder, with the per-user folder created when it is the one chosen.
 QString resolveProgramDirectory(const QString &executableDir, const QString &userDataDir);
 
+// The folder this program (or the tool that lies beside it) keeps its files in, by the rule above,
+// for this executable and this user. Only looks; creates nothing.
+QString thisProgramDirectory();
+
 // Whether a new file can be created in dir (probes with a temporary file).
 bool isDirectoryWritable(const QString &dir);

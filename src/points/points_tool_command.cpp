@@ -6,24 +6,15 @@
 #include "points/task_board.h"
 #include "platform/program_directory.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace {
-
-// Where the program itself looks (the tool lives beside it), without creating anything.
-QString defaultProgramDirectory()
-{
-    return programDirectoryFor(QCoreApplication::applicationDirPath(),
-                               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-}
 
 int runPoints(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     AppPaths paths;
-    paths.programDir = defaultProgramDirectory();
+    paths.programDir = thisProgramDirectory();
     paths.workingDir = QDir::currentPath();
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &option = args.at(i);

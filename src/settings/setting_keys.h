@@ -36,6 +36,8 @@ inline const QString writingHour = QStringLiteral("60min");
 inline const QString agreementShown = QStringLiteral("新手1");
 inline const QString largeFontUsed = QStringLiteral("新手2");
 inline const QString transferDone = QStringLiteral("新手3");
+// The daily goal in characters; absent or 0: no goal.
+inline const QString dailyGoal = QStringLiteral("每日目标");
 // 文本设置
 inline const QString backgroundColour = QStringLiteral("背景颜色");
 inline const QString textColour = QStringLiteral("文本颜色");

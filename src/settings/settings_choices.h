@@ -13,6 +13,7 @@ struct SettingsChoices {
     static constexpr int kTextColours = 2;
     static constexpr int kTipKinds = 4;
     static constexpr int kButtonStyles = 7;
+    static constexpr int kLargestDailyGoal = 1'000'000;
 
     quint32 backgroundColour = 0;  // 0x00BBGGRR
     int topPicture = 0;
@@ -36,6 +37,7 @@ struct SettingsChoices {
     int lineSpacing = WritingPageValues::kSingleSpacing;
     int columnChars = WritingPageValues::kDefaultColumn;
     bool firstLineIndent = false;
+    int dailyGoal = 0;  // characters a day; 0: no goal
 
     bool operator==(const SettingsChoices &) const = default;
 };

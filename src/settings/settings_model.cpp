@@ -43,6 +43,7 @@ SettingsChoices SettingsModel::loadFrom(const Settings &settings, SettingsChoice
     c.lineSpacing = WritingPageValues::lineSpacingFrom(settings.readText(SettingSection::text, SettingKey::lineSpacing));
     c.columnChars = WritingPageValues::columnFrom(settings.readText(SettingSection::text, SettingKey::columnChars));
     c.firstLineIndent = settings.readFlag(SettingSection::text, SettingKey::firstLineIndent, firstRun.firstLineIndent);
+    c.dailyGoal = qBound(0, settings.readNumber(SettingSection::software, SettingKey::dailyGoal), S::kLargestDailyGoal);
     return c;
 }
 
@@ -64,6 +65,7 @@ void SettingsModel::storeTo(const Settings &settings, const SettingsChoices &c)
     settings.writeNumber(SettingSection::text, SettingKey::lineSpacing, c.lineSpacing);
     settings.writeText(SettingSection::text, SettingKey::columnChars, WritingPageValues::columnText(c.columnChars));
     settings.writeFlag(SettingSection::text, SettingKey::firstLineIndent, c.firstLineIndent);
+    settings.writeNumber(SettingSection::software, SettingKey::dailyGoal, c.dailyGoal);
 }
 
 void SettingsModel::setZoomPercent(int percent)

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QTabWidget>
 
 #include <initializer_list>
@@ -125,6 +126,7 @@ SettingsChoices SettingsPage::choices() const
     c.pointsSystem = pointsSystem_->isChecked();
     c.newDocumentsUtf8 = newDocumentEncoding_->currentIndex() == 1;
     writingPage_->readInto(c);
+    c.dailyGoal = dailyGoal_->value();
     return c;
 }
 
@@ -145,6 +147,7 @@ void SettingsPage::showChoices(const SettingsChoices &c)
     pointsSystem_->setChecked(c.pointsSystem);
     newDocumentEncoding_->setCurrentIndex(c.newDocumentsUtf8 ? 1 : 0);
     writingPage_->showChoices(c);
+    dailyGoal_->setValue(c.dailyGoal);
     showingChoices_ = false;
 }
 
@@ -286,7 +289,23 @@ QWidget *SettingsPage::buildAppCentreTab()
                {{"手写查字按钮", "手写查字"}, {"手写查字按钮2", "伪原创工具"}, {"手写查字按钮3", "原创检测工具"},
                 {"世界历史按钮", "世界历史"}, {"小说素材按钮", "小说素材"}, {"小说素材按钮2", "小说素材2"}},
                3, QPoint(24, 112), QSize(180, 40), 168);
+    buildCalendarRow(page);
     return page;
+}
+
+void SettingsPage::buildCalendarRow(QWidget *page)
+{
+    label(page, QStringLiteral("写作日历："), 12, 196, 200);
+    requestButton(page, QStringLiteral("写作日历按钮"), QStringLiteral("写作日历"), &SettingsPage::calendarRequested,
+                  QRect(24, 224, 168, 28));
+    label(page, QStringLiteral("每日目标："), 212, 227, 80);
+    dailyGoal_ = place(new QSpinBox(page), QStringLiteral("每日目标"), 292, 225, 140, 26);
+    dailyGoal_->setRange(0, SettingsChoices::kLargestDailyGoal);
+    dailyGoal_->setSingleStep(500);
+    dailyGoal_->setSuffix(QStringLiteral(" 字"));
+    // 0 is no goal at all.
+    dailyGoal_->setSpecialValueText(QStringLiteral("关闭"));
+    connect(dailyGoal_, &QSpinBox::valueChanged, this, &SettingsPage::reportEdit);
 }
 
 QWidget *SettingsPage::buildSupportTab()

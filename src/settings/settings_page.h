@@ -16,6 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QSpinBox;
 class QTabWidget;
 class WritingPageTab;
 
@@ -65,6 +66,7 @@ Q_SIGNALS:
     void randomNamesRequested();
     void conversionRequested();
     void recoveryRequested();
+    void calendarRequested();  // 写作日历按钮
     void agreementRequested();
     void linkRequested(const QString &name);
 
@@ -78,6 +80,8 @@ private:
     QWidget *buildFunctionTab(Prompter &prompter);
     QWidget *buildAppCentreTab();
     QWidget *buildSupportTab();
+    // The app centre's row of the writing calendar: its button and the daily goal.
+    void buildCalendarRow(QWidget *page);
     // A button that reports a press through the given signal.
     QPushButton *requestButton(QWidget *parent, const QString &name, const QString &text, void (SettingsPage::*pressed)(),
                                QRect geometry);
@@ -103,6 +107,8 @@ private:
     QCheckBox *showStatistics_;  // 显示统计
     QCheckBox *pointsSystem_;    // 积分系统
     QComboBox *newDocumentEncoding_;  // 新文档编码: GBK, UTF-8
+    // 应用中心
+    QSpinBox *dailyGoal_;        // 每日目标
     // 技术支持
     QLabel *versionLabel_;       // 版本标签
     QLabel *buildNumberLabel_;   // "版本工程号：" and the full version

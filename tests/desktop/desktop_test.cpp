@@ -18,6 +18,7 @@
 #include "transfer/transfer_window.h"
 #include "transfer/transfer_windows.h"
 #include "support/test_context.h"
+#include "support/tool_run.h"
 
 #include <QApplication>
 #include <QDir>
@@ -485,6 +486,10 @@ public:
         run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
         run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), text});
     }
+    // Sends the termination request a logout sends.
+    void askToEnd() { process_.terminate(); }
+    // Waits for the program to end by itself; false when it goes on.
+    bool waitForExit() { return process_.waitForFinished(3 * kPatience); }
     // Ended as a crash or a power cut ends it: no shut-down, nothing written on the way out.
     void killHard()
     {
@@ -589,4 +594,49 @@ TEST(DesktopRecovery, KilledWhileWritingTheNextStartOnTheSameFileOffersTheBackup
     EXPECT_TRUE(eventually([&] { return fileBytes(document) == saved + "rain"; })) << fileBytes(document).toStdString();
     PenmoorProcess::keys(window, {QStringLiteral("ctrl+z"), QStringLiteral("ctrl+s")});
     EXPECT_TRUE(eventually([&] { return fileBytes(document) == saved; })) << fileBytes(document).toStdString();
+}
+
+// Chinese typed into the real program on a real display is in penmoor-tool history as today's
+// characters once the program has been ended. xdotool types a character it has no key for by
+// lending it a key for the moment, and under load a few come through twice or not at all; so the
+// characters that count are those the saved file received.
+TEST(DesktopCalendar, ChineseTypedInTheRealProgramIsInTheHistoryAfterQuitting)
+{
+    QTemporaryDir folder;
+    const QString document = QDir(folder.path()).filePath(QStringLiteral("手记.txt"));
+    const QByteArray opened = GbkCodec::encode(u"手记\r\n");
+    ASSERT_TRUE(writeFileAtomically(document, opened).ok);
+    PenmoorProcess penmoor(folder.path());
+    penmoor.start(document);
+    const QString window = penmoor.windowNamed(QStringLiteral("你的原创写作助手"));
+    ASSERT_FALSE(window.isEmpty());
+    PenmoorProcess::keys(window, {QStringLiteral("ctrl+End")});
+    // Twenty characters a line, fifteen times: three hundred, typed in pieces the patience allows.
+    const QString line = QStringLiteral("春眠不觉晓处处闻啼鸟夜来风雨声花落知多少");
+    for (int i = 0; i < 15; ++i)
+        PenmoorProcess::type(window, line);
+    // Saved, so quitting asks nothing.
+    PenmoorProcess::keys(window, {QStringLiteral("ctrl+s")});
+    QByteArray saved;
+    ASSERT_TRUE(eventually([&] {
+        saved = fileBytes(document);
+        return saved.size() > opened.size() + 2 * 250;
+    }));
+    // Asked to end by the system (as a logout does): the program's own shut-down runs.
+    penmoor.askToEnd();
+    ASSERT_TRUE(penmoor.waitForExit());
+    // The file as the program left it at exit: every character typed is one of the line's, two
+    // GBK bytes each.
+    saved = fileBytes(document);
+    ASSERT_TRUE(saved.startsWith(opened));
+    const QString typed = GbkCodec::decode(saved.mid(opened.size()));
+    for (const QChar c : typed)
+        ASSERT_TRUE(line.contains(c)) << typed.toStdString();
+
+    const ToolRun history = runTool(QStringLiteral(PENMOOR_TOOL),
+                                    {QStringLiteral("history"), QStringLiteral("--program-dir"), folder.path()});
+    ASSERT_EQ(history.exitCode, 0) << history.err.toStdString();
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    EXPECT_TRUE(history.outText().startsWith(today + u' ' + QString::number(typed.size()) + u' '))
+        << history.outText().toStdString() << " for " << typed.size() << " characters typed";
 }
