@@ -13,6 +13,7 @@
 struct AppContext;
 class AgreementOpener;
 class AidWindows;
+class LayoutController;
 class DocumentOpener;
 class DocumentPasswords;
 class DocumentSaver;
@@ -120,6 +121,7 @@ private:
     void wireFind();
     void wireAgreementAndLinks();
     void wireAids();
+    void wireLayout();
     void wireTransfer();
     void wireAudio();
     // Whether the window may close: the save flow at exit agreed, or the program has ended anyway.
@@ -159,6 +161,7 @@ private:
     AgreementOpener *agreement_ = nullptr;
     std::unique_ptr<ScriptConversionController> scriptConversion_;
     AidWindows *aidWindows_ = nullptr;
+    LayoutController *layout_ = nullptr;
     TransferWindows *transferWindows_ = nullptr;
     WaitingTextWatch *waitingText_ = nullptr;
     std::unique_ptr<VoiceRecorder> voiceRecorder_;

@@ -26,6 +26,10 @@ StartMenu::StartMenu(QWidget *parent)
     largeFont_ = item(edit, QStringLiteral("大字号模式"), &StartMenu::largeFontToggled, QStringLiteral("F2"));
     largeFont_->setCheckable(true);
     item(edit, QStringLiteral("简体繁体转换"), &StartMenu::conversionRequested);
+    item(edit, QStringLiteral("一键排版"), &StartMenu::layoutRequested, QStringLiteral("F6"));
+    layoutBlankLine_ = edit->addAction(QStringLiteral("排版时段间留一空行"));
+    layoutBlankLine_->setCheckable(true);
+    connect(layoutBlankLine_, &QAction::triggered, this, &StartMenu::layoutBlankLineToggled);
     addSeparator();
     wordCount_ = addAction(QStringLiteral("字数统计"));
     wordCount_->setCheckable(true);
@@ -41,6 +45,11 @@ StartMenu::StartMenu(QWidget *parent)
 void StartMenu::setLargeFontChecked(bool checked)
 {
     largeFont_->setChecked(checked);
+}
+
+void StartMenu::setLayoutBlankLineChecked(bool checked)
+{
+    layoutBlankLine_->setChecked(checked);
 }
 
 void StartMenu::setWordCountChecked(bool checked)

@@ -15,6 +15,7 @@ public:
     void setWordCountChecked(bool checked);
     // While writing, a diary cannot be begun nor a file opened from here.
     void setWritingControls(bool writing);
+    void setLayoutBlankLineChecked(bool checked);
 
 Q_SIGNALS:
     void openFileRequested();          // 打开文件
@@ -25,6 +26,8 @@ Q_SIGNALS:
     void replaceRequested();           // 编辑 ▸ 替换文本
     void largeFontToggled();           // 编辑 ▸ 大字号模式
     void conversionRequested();        // 编辑 ▸ 简体繁体转换
+    void layoutRequested();            // 编辑 ▸ 一键排版
+    void layoutBlankLineToggled(bool kept);  // 编辑 ▸ 排版时段间留一空行
     void wordCountToggled(bool shown);  // 字数统计, with the check it shows now
     void appCentreRequested();         // 应用中心
     void transferRequested();          // P穿越
@@ -37,4 +40,5 @@ private:
     QAction *newDiary_;
     QAction *largeFont_;
     QAction *wordCount_;
+    QAction *layoutBlankLine_;
 };
