@@ -76,7 +76,7 @@ TEST(AidsInTheProgram, AConversionIsOneUndoStepThatMarksTheTextAndKeepsTheSelect
     MainWindow &w = run.window();
     QTest::mouseClick(ui(w).startButton, Qt::LeftButton);
     ui(w).editor->moveCursor(QTextCursor::End);
-    typeText(ui(w).editor, QStringLiteral("头发和皇后，乾隆的钟表"));
+    typeText(ui(w).editor, QStringLiteral("头发和皇后，乾隆，钟表"));
     const QString before = ui(w).editor->toPlainText();
     w.markTextSaved();
     // 皇后 selected.
@@ -92,7 +92,7 @@ TEST(AidsInTheProgram, AConversionIsOneUndoStepThatMarksTheTextAndKeepsTheSelect
     clickBox(phrases);
     EXPECT_TRUE(Settings(ctx.context().paths).readFlag(QStringLiteral("软件设置"), QStringLiteral("按词转换")));
     QTest::mouseClick(window->toTraditionalButton, Qt::LeftButton);
-    EXPECT_TRUE(ui(w).editor->toPlainText().endsWith(QStringLiteral("頭髮和皇后，乾隆的鐘錶")));
+    EXPECT_TRUE(ui(w).editor->toPlainText().endsWith(QStringLiteral("頭髮和皇后，乾隆，鐘錶")));
     EXPECT_EQ(ui(w).editor->textCursor().selectedText(), QStringLiteral("皇后"));
     EXPECT_TRUE(w.windowTitle().startsWith(u'*'));
 

@@ -454,7 +454,7 @@ TEST_F(DesktopTransfer, TheWindowAWaitingTextOpensLeavesTheKeysInTheEditor)
 // editor and in its backup.
 TEST_F(DesktopTextTools, OneCtrlZAfterAConversionBringsBackTheTextAndItsBackup)
 {
-    writeInFront(QStringLiteral("繁简"), QStringLiteral("头发和皇后，乾隆年间的钟表。\n一只猫"));
+    writeInFront(QStringLiteral("繁简"), QStringLiteral("头发和皇后，乾隆年间。钟表\n一只猫"));
     const QString before = ui(w).editor->toPlainText();
     ASSERT_TRUE(eventually([&] { return GbkCodec::decode(backupOf(QStringLiteral("繁简"))).endsWith(QStringLiteral("一只猫")); }));
     const QByteArray backupBefore = backupOf(QStringLiteral("繁简"));
@@ -465,7 +465,7 @@ TEST_F(DesktopTextTools, OneCtrlZAfterAConversionBringsBackTheTextAndItsBackup)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window, kPatience));
     window->phraseChoiceBox->setChecked(true);
     QTest::mouseClick(window->toTraditionalButton, Qt::LeftButton);
-    EXPECT_TRUE(ui(w).editor->toPlainText().endsWith(QStringLiteral("頭髮和皇后，乾隆年間的鐘錶。\n一隻貓")))
+    EXPECT_TRUE(ui(w).editor->toPlainText().endsWith(QStringLiteral("頭髮和皇后，乾隆年間。鐘錶\n一隻貓")))
         << ui(w).editor->toPlainText().toStdString();
     EXPECT_TRUE(w.windowTitle().startsWith(u'*'));
     EXPECT_TRUE(eventually([&] { return GbkCodec::decode(backupOf(QStringLiteral("繁简"))).endsWith(QStringLiteral("一隻貓")); }));

@@ -236,6 +236,7 @@ TEST_F(FindWindowsTest, TextTypedAfterAReplacementIsAnUndoStepOfItsOwn)
     ASSERT_NE(window, nullptr);
     QTest::keyClicks(control<QLineEdit>(window, u"编辑框1"), QStringLiteral("abc"));
     QTest::keyClicks(control<QLineEdit>(window, u"编辑框2"), QStringLiteral("xyz"));
+    ui(w()).editor->moveCursor(QTextCursor::Start);
     auto *replace = control<QPushButton>(window, u"按钮2");
     QTest::mouseClick(replace, Qt::LeftButton);
     QTest::mouseClick(replace, Qt::LeftButton);
