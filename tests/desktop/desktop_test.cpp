@@ -177,7 +177,7 @@ protected:
     }
     QByteArray backupOf(const QString &title)
     {
-        const FileReadResult read = readRegularFile(ctx.programFile(QStringLiteral("备份/") + title + u".txt"), 1 << 20);
+        const FileReadResult read = readRegularFile(ctx.programFile(QStringLiteral("备份/") + title + QStringLiteral(".txt")), 1 << 20);
         return read.ok() ? read.bytes : QByteArray();
     }
 };
@@ -484,8 +484,13 @@ TEST_F(DesktopTextTools, KeysTypedAfterFindNextGoToTheEditor)
     ui(w).editor->moveCursor(QTextCursor::Start);
     run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+f")});
     FindWindow *find = program.app->searchWindows().findWindow();
-    ASSERT_TRUE(eventually([&] { return find && find->isActiveWindow(); }));
+    // The window manager has handed the new window the keyboard.
+    ASSERT_TRUE(eventually([&] {
+        find = program.app->searchWindows().findWindow();
+        return find && find->isActiveWindow() && x.focusedWindow() == find->winId();
+    })) << (find ? find->isActiveWindow() : -1) << " " << x.focusedWindow() << " " << (find ? find->winId() : 0);
     run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("two")});
+    ASSERT_TRUE(eventually([&] { return control<QLineEdit>(find, u"编辑框1")->text() == QLatin1String("two"); }));
     run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
     EXPECT_TRUE(eventually([&] { return ui(w).editor->textCursor().selectedText() == QLatin1String("two"); }));
     EXPECT_TRUE(eventually([&] { return w.isActiveWindow() && QApplication::focusWidget() == ui(w).editor; }));
@@ -505,9 +510,11 @@ TEST_F(DesktopTextTools, ARegularExpressionReplaceAllGivesTheTextAndItsCount)
     ReplaceWindow *replace = nullptr;
     ASSERT_TRUE(eventually([&] {
         replace = program.app->searchWindows().replaceWindow();
-        return replace && replace->isActiveWindow();
+        return replace && replace->isActiveWindow() && x.focusedWindow() == replace->winId();
     }));
     run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("(\\d+)")});
+    ASSERT_TRUE(eventually([&] { return control<QLineEdit>(replace, u"编辑框1")->text() == QLatin1String("(\\d+)"); }))
+        << control<QLineEdit>(replace, u"编辑框1")->text().toStdString();
     control<QLineEdit>(replace, u"编辑框2")->setText(QStringLiteral("<$1>"));
     control<QCheckBox>(replace, u"正则表达式框")->setChecked(true);
     ctx.prompter().clear();
