@@ -38,8 +38,6 @@ inline const QString transferDone = QStringLiteral("新手3");
 inline const QString phraseConversion = QStringLiteral("按词转换");
 // "真" when one-key layout keeps one blank line between paragraphs, "假" for none.
 inline const QString layoutBlankLine = QStringLiteral("排版空行");
-// "真" when find-next goes on from the other end of the text after running out.
-inline const QString searchWraps = QStringLiteral("循环查找");
 // 文本设置
 inline const QString backgroundColour = QStringLiteral("背景颜色");
 inline const QString textColour = QStringLiteral("文本颜色");

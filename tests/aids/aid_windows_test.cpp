@@ -29,7 +29,7 @@ class AidWindowsTest : public ::testing::Test {
 protected:
     AidWindowsTest()
         : points_(test_.prompter())
-        , conversion_(session_, editor_, test_.prompter())
+        , conversion_(Settings(test_.context().paths), session_, editor_, test_.prompter())
         , windows_(points_, test_.prompter(), test_.random(), conversion_, &owner_)
     {
     }
