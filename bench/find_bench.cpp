@@ -9,6 +9,7 @@
 #include "find/find_window.h"
 #include "find/replace_window.h"
 #include "find/text_search.h"
+#include "statistics/regex_service.h"
 #include "support/unattended_program.h"
 
 #include <QApplication>
@@ -71,6 +72,35 @@ void ReplaceAllCommonCharacter(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(ReplaceAllCommonCharacter)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// The regular-expression find over a 1,000,000-character manuscript: a pattern that runs to a
+// miss, one with a class and a repetition, and every chapter-like match counted by replace-all.
+void RegexFindOverTheWholeText(benchmark::State &state)
+{
+    const QString text = manuscript(1'000'000);
+    const QString patterns[] = {QStringLiteral("不存在的词"), QStringLiteral("第\\d+号[^，。]*门"), QStringLiteral("[\\u4e00-\\u9fa5]+开会")};
+    RegexService service;
+    service.preparePattern(patterns[state.range(0)], false);
+    for (auto _ : state) {
+        RegexService::TextMatch match;
+        benchmark::DoNotOptimize(service.firstMatchFrom(text, text.size() / 2, match));
+    }
+    state.SetItemsProcessed(state.iterations() * text.size() / 2);
+}
+BENCHMARK(RegexFindOverTheWholeText)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void RegexReplaceAllOverTheWholeText(benchmark::State &state)
+{
+    const QString text = manuscript(1'000'000);
+    RegexService service;
+    service.preparePattern(QStringLiteral("(\\d+)"), false);
+    for (auto _ : state) {
+        RegexService::TextReplacement result;
+        benchmark::DoNotOptimize(service.replaceAllIn(text, QStringLiteral("<$1>"), result));
+    }
+    state.SetItemsProcessed(state.iterations() * text.size());
+}
+BENCHMARK(RegexReplaceAllOverTheWholeText)->Unit(benchmark::kMillisecond);
 
 // The program writing a manuscript of the given length.
 struct WritingProgram {

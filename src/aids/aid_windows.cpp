@@ -6,6 +6,7 @@
 #include "aids/script_conversion_window.h"
 #include "platform/bring_forward.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 
 AidWindows::AidWindows(PointsTotal &points, Prompter &prompter, RandomSource &random,
@@ -48,6 +49,9 @@ ScriptConversionWindow *AidWindows::openScriptConversion()
                 [controller] { controller->convertEditorText(ScriptDirection::ToSimplified); });
         connect(conversion_->toTraditionalButton, &QPushButton::clicked, controller,
                 [controller] { controller->convertEditorText(ScriptDirection::ToTraditional); });
+        conversion_->phraseChoiceBox->setChecked(controller->phrasesChosen());
+        connect(conversion_->phraseChoiceBox, &QCheckBox::toggled, controller,
+                &ScriptConversionController::choosePhrases);
     }
     bringForward(*conversion_);
     return conversion_;

@@ -1,6 +1,8 @@
 #include "aids/script_tool_command.h"
 
+#include "aids/phrase_converter.h"
 #include "aids/script_converter.h"
+#include "aids/tool_text_file.h"
 #include "core/atomic_file.h"
 #include "core/gbk_codec.h"
 #include "core/standard_streams.h"
@@ -11,17 +13,17 @@
 
 namespace {
 
-constexpr QByteArrayView kUtf8ByteOrderMark("\xEF\xBB\xBF");
-
 struct ConvertArguments {
     ScriptDirection direction;
     QString input = QStringLiteral("-");
     QString output = QStringLiteral("-");
+    bool phrases = false;  // by phrases through OpenCC instead of the character tables
 };
 
 std::optional<ConvertArguments> parseArguments(const QStringList &args)
 {
     std::optional<ScriptDirection> direction;
+    bool phrases = false;
     QStringList files;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &arg = args.at(i);
@@ -35,6 +37,8 @@ std::optional<ConvertArguments> parseArguments(const QStringList &args)
                 direction = ScriptDirection::ToTraditional;
             else
                 return std::nullopt;
+        } else if (arg == QLatin1String("--phrases")) {
+            phrases = true;
         } else if (arg.startsWith(u'-') && arg.size() > 1) {
             return std::nullopt;  // "-" alone is a standard stream
         } else {
@@ -44,6 +48,7 @@ std::optional<ConvertArguments> parseArguments(const QStringList &args)
     if (!direction || files.size() > 2)
         return std::nullopt;
     ConvertArguments parsed{*direction};
+    parsed.phrases = phrases;
     if (!files.isEmpty())
         parsed.input = files.at(0);
     if (files.size() == 2)
@@ -51,30 +56,30 @@ std::optional<ConvertArguments> parseArguments(const QStringList &args)
     return parsed;
 }
 
-// Why the bytes cannot be converted as a text, or nothing when they can.
-std::optional<QString> refusal(const QByteArray &bytes)
+// The text converted, in the encoding it came in: by the tables, or by phrases through OpenCC
+// (nothing when OpenCC cannot be opened).
+std::optional<QByteArray> convertKeepingEncoding(const QByteArray &bytes, const ConvertArguments &arguments)
 {
-    // Neither pair starts a GBK text (0xFF is no lead byte, nor a trail byte after 0xFE).
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
-        return QStringLiteral("it starts with a UTF-16 byte-order mark; only UTF-8 and GBK texts are converted");
-    // A zero byte is in no text of ours: a UTF-16 file or a binary one would be mangled.
-    if (bytes.contains('\0'))
-        return QStringLiteral("it holds a zero byte, so it is no UTF-8 or GBK text (UTF-16, or binary?)");
-    if (bytes.startsWith(kUtf8ByteOrderMark) && !QByteArrayView(bytes).sliced(3).isValidUtf8())
-        return QStringLiteral("it starts with a UTF-8 byte-order mark but is not valid UTF-8");
-    return std::nullopt;
-}
-
-// The text converted, in the encoding it came in.
-QByteArray convertKeepingEncoding(const QByteArray &bytes, ScriptDirection direction)
-{
+    if (arguments.phrases) {
+        const PhraseConverter &converter = PhraseConverter::instance();
+        if (ToolTextFile::isUtf8(bytes)) {
+            // OpenCC's own bytes, untouched.
+            const std::optional<QByteArray> converted =
+                converter.convertUtf8(ToolTextFile::utf8Body(bytes), arguments.direction);
+            if (!converted)
+                return std::nullopt;
+            return ToolTextFile::withMarkOf(bytes, *converted);
+        }
+        const std::optional<QString> converted = converter.convertText(GbkCodec::decode(bytes), arguments.direction);
+        if (!converted)
+            return std::nullopt;
+        return GbkCodec::encode(*converted);
+    }
     const ScriptConverter &converter = ScriptConverter::instance();
-    if (!GbkCodec::isUtf8Text(bytes))
-        return converter.convert(bytes, direction);
-    const bool marked = bytes.startsWith(kUtf8ByteOrderMark);
-    const QByteArrayView body = marked ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
-    const QByteArray converted = converter.convertText(QString::fromUtf8(body), direction).toUtf8();
-    return marked ? kUtf8ByteOrderMark.toByteArray() + converted : converted;
+    if (!ToolTextFile::isUtf8(bytes))
+        return converter.convert(bytes, arguments.direction);
+    return ToolTextFile::changedKeepingEncoding(
+        bytes, [&](const QString &text) { return converter.convertText(text, arguments.direction); });
 }
 
 }  // namespace
@@ -92,12 +97,17 @@ int runConvertCommand(const QStringList &args, QTextStream &, QTextStream &err)
         err << "penmoor-tool convert: cannot read " << toolInputName(parsed->input) << ": " << input.reason() << '\n';
         return 1;
     }
-    if (const std::optional<QString> reason = refusal(input.bytes)) {
+    if (const std::optional<QString> reason = ToolTextFile::refusal(input.bytes)) {
         err << "penmoor-tool convert: cannot convert " << toolInputName(parsed->input) << ": " << *reason << '\n';
         return 1;
     }
-    const QByteArray output = convertKeepingEncoding(input.bytes, parsed->direction);
-    const FileWriteResult written = writeToolOutput(parsed->output, output, parsed->input);
+    const std::optional<QByteArray> output = convertKeepingEncoding(input.bytes, *parsed);
+    if (!output) {
+        err << "penmoor-tool convert: cannot convert by phrases: OpenCC or its dictionaries are missing "
+               "(Debian package opencc)\n";
+        return 1;
+    }
+    const FileWriteResult written = writeToolOutput(parsed->output, *output, parsed->input);
     if (!written.ok) {
         err << "penmoor-tool convert: cannot write " << toolOutputName(parsed->output) << ": " << written.error << '\n';
         return 1;

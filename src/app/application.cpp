@@ -2,6 +2,7 @@
 
 #include "aids/agreement_opener.h"
 #include "aids/aid_windows.h"
+#include "aids/layout_controller.h"
 #include "aids/link_addresses.h"
 #include "aids/script_conversion_controller.h"
 #include "app/editor_keys.h"
@@ -99,7 +100,8 @@ Application::Application(AppContext &context, GlobalHotkeys &hotkeys, std::optio
     search_ = std::make_unique<SearchWindows>(session_, window_->searchableEditor(), *window_, context_.prompter);
     searchCommands_ = new SearchCommands(session_, context_.prompter, this);
     agreement_ = new AgreementOpener(settings_, window_.get());
-    scriptConversion_ = std::make_unique<ScriptConversionController>(session_, *window_, context_.prompter);
+    scriptConversion_ = std::make_unique<ScriptConversionController>(settings_, session_, *window_, context_.prompter);
+    layout_ = new LayoutController(settings_, session_, *window_, context_.prompter, this);
     aidWindows_ = new AidWindows(*pointsTotal_, context_.prompter, context_.random, *scriptConversion_, window_.get());
     const QString &exchangePath = context_.paths.exchangeFile;
     transferWindows_ = new TransferWindows(settings_, context_.clock, session_, *window_, exchangePath, this);
@@ -300,6 +302,7 @@ void Application::wireFind()
     connect(commands, &SearchCommands::findWindowWanted, windows, &SearchWindows::showFindWindow);
     connect(commands, &SearchCommands::replaceWindowWanted, windows, &SearchWindows::showReplaceWindow);
     connect(commands, &SearchCommands::windowsDismissed, windows, &SearchWindows::dismissWindows);
+    connect(windows, &SearchWindows::statusNoteWanted, window_.get(), &MainWindow::showStatusNote);
 }
 
 void Application::wireAgreementAndLinks()
@@ -317,6 +320,18 @@ void Application::wireAids()
     connect(page, &SettingsPage::randomNamesRequested, aidWindows_, &AidWindows::openRandomNames);
     connect(page, &SettingsPage::conversionRequested, aidWindows_, &AidWindows::openScriptConversion);
     connect(&window_->startMenu(), &StartMenu::conversionRequested, aidWindows_, &AidWindows::openScriptConversion);
+    wireLayout();
+}
+
+void Application::wireLayout()
+{
+    LayoutController *layout = layout_;
+    StartMenu *menu = &window_->startMenu();
+    connect(menu, &StartMenu::layoutRequested, layout, &LayoutController::layOutEditorText);
+    connect(&window_->editorKeys(), &EditorKeys::layoutRequested, layout, &LayoutController::layOutEditorText);
+    menu->setLayoutBlankLineChecked(layout->blankLineKept());
+    connect(menu, &StartMenu::layoutBlankLineToggled, layout, &LayoutController::keepBlankLine);
+    connect(layout, &LayoutController::laidOut, window_.get(), &MainWindow::showStatusNote);
 }
 
 void Application::wireTransfer()
@@ -329,6 +344,9 @@ void Application::wireTransfer()
     // A text taken in while the editor was locked is the text writing begins with.
     WritingMode *writing = writing_.get();
     connect(windows, &TransferWindows::receivedOutsideWriting, writing, [writing] { writing->beginWriting(true); });
+    // A received text is in no file yet: the title says so, as after any other change.
+    MainWindow *window = window_.get();
+    connect(windows, &TransferWindows::receivedOutsideWriting, window, &MainWindow::markTextUnsaved);
 }
 
 void Application::wireAudio()

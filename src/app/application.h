@@ -14,6 +14,7 @@
 struct AppContext;
 class AgreementOpener;
 class AidWindows;
+class LayoutController;
 class DocumentOpener;
 class DocumentPasswords;
 class DocumentSaver;
@@ -129,6 +130,7 @@ private:
     void wireFind();
     void wireAgreementAndLinks();
     void wireAids();
+    void wireLayout();
     void wireTransfer();
     void wireAudio();
     void wireWritingPage();
@@ -172,6 +174,7 @@ private:
     AgreementOpener *agreement_ = nullptr;
     std::unique_ptr<ScriptConversionController> scriptConversion_;
     AidWindows *aidWindows_ = nullptr;
+    LayoutController *layout_ = nullptr;
     TransferWindows *transferWindows_ = nullptr;
     WaitingTextWatch *waitingText_ = nullptr;
     std::unique_ptr<VoiceRecorder> voiceRecorder_;

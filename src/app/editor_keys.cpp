@@ -46,6 +46,9 @@ bool EditorKeys::eventFilter(QObject *watched, QEvent *event)
     case Qt::Key_F5:
         Q_EMIT timeStampRequested();
         return true;
+    case Qt::Key_F6:
+        Q_EMIT layoutRequested();
+        return true;
     case Qt::Key_F12:
         Q_EMIT clearRequested();
         return true;

@@ -4,7 +4,7 @@
 
 class QPlainTextEdit;
 
-// The editor's own keys: Ctrl+A selects everything here; Ctrl+F, Ctrl+H, Ctrl+S, F1, F2, F5 and F12 are
+// The editor's own keys: Ctrl+A selects everything here; Ctrl+F, Ctrl+H, Ctrl+S, F1, F2, F5, F6 and F12 are
 // announced for the controllers that own them.
 class EditorKeys : public QObject {
     Q_OBJECT
@@ -15,6 +15,7 @@ Q_SIGNALS:
     void supportTabRequested();   // F1
     void largeFontToggled();      // F2
     void timeStampRequested();    // F5
+    void layoutRequested();       // F6
     void clearRequested();        // F12
     void findRequested();         // Ctrl+F
     void replaceRequested();      // Ctrl+H

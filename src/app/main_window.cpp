@@ -9,6 +9,7 @@
 #include "app/main_window_layout.h"
 #include "app/searchable_editor.h"
 #include "app/start_menu.h"
+#include "app/whole_text_replacement.h"
 #include "audio/record_button.h"
 #include "audio/wav_panel.h"
 #include "platform/drawn_picture.h"
@@ -325,13 +326,13 @@ void MainWindow::showBehindQuestion()
 
 void MainWindow::replaceEditorTextUndoably(const QString &text)
 {
-    // One edit block: one undo takes the whole replacement back.
-    QTextCursor whole(editor_->document());
-    whole.beginEditBlock();
-    whole.select(QTextCursor::Document);
-    whole.insertText(text);
-    whole.endEditBlock();
+    replaceWholeTextUndoably(*editor_, text);
     editor_->moveCursor(QTextCursor::End);
+}
+
+void MainWindow::replaceEditorTextInPlace(const QString &text)
+{
+    replaceWholeTextUndoably(*editor_, text);
 }
 
 void MainWindow::moveCaretToEnd()
@@ -499,6 +500,12 @@ void MainWindow::showBackupProblem(const QString &text)
     // holds it whole when the window is narrow.
     statusFields_[3]->setText(text);
     statusFields_[3]->setToolTip(text);
+}
+
+void MainWindow::showStatusNote(const QString &note)
+{
+    // The same field as the backup's notes, which stretches over the rest of the bar.
+    showBackupProblem(note);
 }
 
 void MainWindow::showTip(const QString &tip)

@@ -77,6 +77,8 @@ public:
     void layoutWindow();
     // The part of the window's screen that windows may cover; empty when there is no screen.
     QSize availableArea() const;
+    // A short note in the status bar's last field (what replace-all or the layout did).
+    void showStatusNote(const QString &note);
     // "*" before the title while the text differs from what was last saved.
     void showUnsavedMark(bool unsaved);
     // The text as it stands is what its file holds: the unsaved mark goes.
@@ -100,6 +102,7 @@ public:
     QString editorText() const override;
     TextFigures editorFigures() const override;
     void setEditorText(const QString &text) override;
+    void replaceEditorTextInPlace(const QString &text) override;
     void moveCaretToEnd() override;
     void focusEditor() override;
     void insertBeforeSelection(const QString &text, bool caretAfter) override;

@@ -69,6 +69,7 @@ void SearchWindows::showReplaceWindow()
         connect(replaceWindow_, &ReplaceWindow::findNextRequested, controller, &ReplaceController::findNext);
         connect(replaceWindow_, &ReplaceWindow::replaceRequested, controller, &ReplaceController::replaceSelection);
         connect(replaceWindow_, &ReplaceWindow::replaceAllRequested, controller, &ReplaceController::replaceAll);
+        connect(controller, &ReplaceController::replacedAll, this, &SearchWindows::statusNoteWanted);
         controller->windowCreated();
         placeAboveMainWindow(*replaceWindow_);
     }

@@ -36,6 +36,10 @@ public:
     ReplaceWindow *replaceWindow() const;
     const SearchMemory &memory() const { return memory_; }
 
+Q_SIGNALS:
+    // A note for the status bar: how many replace-all replaced.
+    void statusNoteWanted(const QString &note);
+
 private:
     void placeAboveMainWindow(QWidget &window);
 

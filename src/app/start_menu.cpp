@@ -36,6 +36,10 @@ StartMenu::StartMenu(QWidget *parent)
     fullScreen_ = item(edit, QStringLiteral("全屏写作"), &StartMenu::fullScreenToggled, QStringLiteral("F11"));
     fullScreen_->setCheckable(true);
     item(edit, QStringLiteral("简体繁体转换"), &StartMenu::conversionRequested);
+    item(edit, QStringLiteral("一键排版"), &StartMenu::layoutRequested, QStringLiteral("F6"));
+    layoutBlankLine_ = edit->addAction(QStringLiteral("排版时段间留一空行"));
+    layoutBlankLine_->setCheckable(true);
+    connect(layoutBlankLine_, &QAction::triggered, this, &StartMenu::layoutBlankLineToggled);
     addSeparator();
     wordCount_ = addAction(QStringLiteral("字数统计"));
     wordCount_->setCheckable(true);
@@ -52,6 +56,11 @@ StartMenu::StartMenu(QWidget *parent)
 void StartMenu::setLargeFontChecked(bool checked)
 {
     largeFont_->setChecked(checked);
+}
+
+void StartMenu::setLayoutBlankLineChecked(bool checked)
+{
+    layoutBlankLine_->setChecked(checked);
 }
 
 void StartMenu::setWordCountChecked(bool checked)

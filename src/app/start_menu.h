@@ -18,6 +18,7 @@ public:
     void setWritingControls(bool writing);
     // The submenu 最近的文档: the documents opened or saved last, newest first.
     void showRecentDocuments(const QStringList &paths);
+    void setLayoutBlankLineChecked(bool checked);
 
 Q_SIGNALS:
     void openFileRequested();          // 打开文件
@@ -30,6 +31,8 @@ Q_SIGNALS:
     void replaceRequested();           // 编辑 ▸ 替换文本
     void largeFontToggled();           // 编辑 ▸ 大字号模式
     void conversionRequested();        // 编辑 ▸ 简体繁体转换
+    void layoutRequested();            // 编辑 ▸ 一键排版
+    void layoutBlankLineToggled(bool kept);  // 编辑 ▸ 排版时段间留一空行
     void wordCountToggled(bool shown);  // 字数统计, with the check it shows now
     void fullScreenToggled();          // 编辑 ▸ 全屏写作
     void calendarRequested();          // 写作日历
@@ -46,4 +49,5 @@ private:
     QAction *largeFont_;
     QAction *wordCount_;
     QAction *fullScreen_;
+    QAction *layoutBlankLine_;
 };

@@ -1,4 +1,5 @@
 // penmoor-tool: the program's formats for batch work in a terminal.
+#include "aids/format_tool_command.h"
 #include "aids/names_tool_command.h"
 #include "aids/script_tool_command.h"
 #include "audio/wav_info_tool_command.h"
@@ -31,6 +32,7 @@ const ToolCommand kCommands[] = {
     kHistoryToolCommand,
     kReplaceToolCommand,
     kConvertToolCommand,
+    kFormatToolCommand,
     kNamesToolCommand,
     kSendToolCommand,
     kReceiveToolCommand,

@@ -62,4 +62,6 @@ public:
     virtual void runWhileBusy(const std::function<void()> &work) { work(); }
 
     void inform(const QString &caption, const QString &text) { ask(caption, text, PromptButtons::Ok); }
+    // A message with the information icon and OK only: a search that found nothing.
+    virtual void notice(const QString &caption, const QString &text) { inform(caption, text); }
 };

@@ -17,6 +17,9 @@ public:
     virtual QString editorText() const = 0;
     // Replaces the whole text (one change); the caret goes to the start.
     virtual void setEditorText(const QString &text) = 0;
+    // Replaces the whole text by a changed form of it (converted, laid out) as one edit the writer
+    // can undo, marking the text unsaved; the caret and the selection stay on the same text.
+    virtual void replaceEditorTextInPlace(const QString &text) = 0;
     virtual void moveCaretToEnd() = 0;
     virtual void focusEditor() = 0;
     // Puts text in right before the selection, which stays selected; with caretAfter the caret

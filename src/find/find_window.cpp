@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 FindWindow::FindWindow(QWidget *parent)
     : QDialog(parent)
@@ -23,6 +24,8 @@ FindWindow::FindWindow(QWidget *parent)
     // Enter belongs to the search box; a default button would search a second time.
     cancelButton->setAutoDefault(false);
     QCheckBox *matchCaseBox = search_.addMatchCaseBox();
+    QCheckBox *regexBox = search_.addRegexBox();
+    QCheckBox *wrapBox = search_.addWrapBox();
     auto *directionGroup = new QGroupBox(kDirection, this);
     directionGroup->setObjectName(QStringLiteral("分组框1"));
     up_ = new QRadioButton(kUp, directionGroup);
@@ -37,8 +40,12 @@ FindWindow::FindWindow(QWidget *parent)
 
     // The search on top; below it the match-case box and the direction, with the buttons down the
     // right-hand side.
+    auto *choices = new QVBoxLayout;
+    choices->addWidget(matchCaseBox);
+    choices->addWidget(regexBox);
+    choices->addWidget(wrapBox);
     auto *options = new QHBoxLayout;
-    options->addWidget(matchCaseBox, 0, Qt::AlignBottom);
+    options->addLayout(choices);
     options->addStretch();
     options->addWidget(directionGroup);
     auto *grid = new QGridLayout(this);
@@ -92,4 +99,14 @@ void FindWindow::closeEvent(QCloseEvent *event)
     // Never destroyed: closing is the cancel, which only hides.
     event->ignore();
     Q_EMIT cancelRequested();
+}
+
+bool FindWindow::regexTicked() const
+{
+    return search_.regexTicked();
+}
+
+bool FindWindow::wrapTicked() const
+{
+    return search_.wrapTicked();
 }

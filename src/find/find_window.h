@@ -26,6 +26,8 @@ public:
     QString searchBoxText() const override;
     void setSearchBoxText(const QString &text) override;
     bool matchCaseTicked() const override;
+    bool regexTicked() const override;
+    bool wrapTicked() const override;
     SearchDirection direction() const override;
     void hideWindow() override;
 

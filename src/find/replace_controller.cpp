@@ -41,7 +41,16 @@ void ReplaceController::replaceSelection()
         findNext();
         return;
     }
-    editor_.replaceEditorSelection(window_.replacementText());
+    QString replacement = window_.replacementText();
+    if (window_.regexTicked()) {
+        // A selection the pattern matches whole takes its groups into the replacement ($1 ...).
+        RegexService service;
+        if (service.preparePattern(window_.searchBoxText(), memory_.replaceMatchCase) == RegexService::TextOutcome::Done) {
+            const QString selected = editor_.editorText().mid(selection.start, selection.end - selection.start);
+            replacement = service.replaceWholeMatch(selected, replacement);
+        }
+    }
+    editor_.replaceEditorSelection(replacement);
 }
 
 qsizetype ReplaceController::replaceAll()
@@ -52,6 +61,8 @@ qsizetype ReplaceController::replaceAll()
         return 0;
     const QString search = window_.searchBoxText();
     const QString text = editor_.editorText();
+    if (window_.regexTicked())
+        return replaceAllMatchesOfPattern(search, text);
     const ReplaceAllResult result = TextSearch::replaceAll(GbkCodec::encode(text), GbkCodec::encode(search),
                                                            GbkCodec::encode(window_.replacementText()),
                                                            memory_.replaceMatchCase);
@@ -60,7 +71,39 @@ qsizetype ReplaceController::replaceAll()
         return 0;
     }
     editor_.replaceEditorText(result.count == 0 ? text : GbkCodec::decode(result.text));
+    Q_EMIT replacedAll(countNote(result.count));
     return result.count;
+}
+
+qsizetype ReplaceController::replaceAllMatchesOfPattern(const QString &pattern, const QString &text)
+{
+    RegexService service;
+    RegexService::TextReplacement replaced;
+    RegexService::TextOutcome outcome = service.preparePattern(pattern, memory_.replaceMatchCase);
+    if (outcome == RegexService::TextOutcome::Done)
+        outcome = service.replaceAllIn(text, window_.replacementText(), replaced);
+    if (outcome != RegexService::TextOutcome::Done) {
+        prompter_.inform(kProgramCaption, SearchStep::regexProblemMessage(outcome, pattern));
+        return 0;
+    }
+    const QByteArray bytes = GbkCodec::encode(replaced.text);
+    const qint64 lineFeeds = bytes.count('\n');
+    if (bytes.size() > kLargestDocumentFile || lineFeeds > kMostDocumentLines) {
+        ReplaceAllResult refused;
+        refused.outcome = bytes.size() > kLargestDocumentFile ? ReplaceAllOutcome::TooLarge : ReplaceAllOutcome::TooManyLines;
+        refused.size = bytes.size();
+        refused.lineFeeds = lineFeeds;
+        prompter_.inform(kProgramCaption, refusalMessage(refused));
+        return 0;
+    }
+    editor_.replaceEditorText(replaced.text);
+    Q_EMIT replacedAll(countNote(replaced.count));
+    return replaced.count;
+}
+
+QString ReplaceController::countNote(qsizetype count)
+{
+    return QStringLiteral("全部替换：替换了 %1 处").arg(count);
 }
 
 QString ReplaceController::refusalMessage(const ReplaceAllResult &result)

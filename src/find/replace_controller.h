@@ -27,15 +27,24 @@ public:
     // whatever it holds, becomes the replacement as one edit. The next match is not searched for.
     void replaceSelection();
     // "全部替换(&A)": every match of the search box's text becomes the replacement, as one edit of
-    // the whole text (made even when nothing matched). Case counts as taken at the last find-next.
-    // A result larger than the editor takes is refused with a message naming the limit, and the
-    // text stays as it was. Returns how many were replaced.
+    // the whole text (made even when nothing matched), and the status bar says how many. Case
+    // counts as taken at the last find-next. A result larger than the editor takes is refused with
+    // a message naming the limit, and the text stays as it was. Returns how many were replaced.
     qsizetype replaceAll();
 
     // Why replace-all changed nothing: 全部替换后文本会有 … MB，超过了编辑器能容纳的 16 MB，没有替换。
     static QString refusalMessage(const ReplaceAllResult &result);
+    // The status bar's note after replace-all: 全部替换：替换了 N 处.
+    static QString countNote(qsizetype count);
+
+Q_SIGNALS:
+    // Replace-all has made its edit; note says how many it replaced.
+    void replacedAll(const QString &note);
 
 private:
+    // Replace-all with "正则表达式" ticked: the pattern's matches, replaced through the service.
+    qsizetype replaceAllMatchesOfPattern(const QString &pattern, const QString &text);
+
     SearchEditorView &editor_;
     ReplaceWindowView &window_;
     SearchMemory &memory_;

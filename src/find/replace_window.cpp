@@ -27,6 +27,8 @@ ReplaceWindow::ReplaceWindow(QWidget *parent)
     cancelButton->setObjectName(QStringLiteral("按钮4"));
     cancelButton->setAutoDefault(false);
     QCheckBox *matchCaseBox = search_.addMatchCaseBox();
+    QCheckBox *regexBox = search_.addRegexBox();
+    QCheckBox *wrapBox = search_.addWrapBox();
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(search_.label(), 0, 0);
@@ -38,6 +40,8 @@ ReplaceWindow::ReplaceWindow(QWidget *parent)
     grid->addWidget(replaceAllButton, 2, 2);
     grid->addWidget(matchCaseBox, 3, 0, 1, 2);
     grid->addWidget(cancelButton, 3, 2);
+    grid->addWidget(regexBox, 4, 0, 1, 2);
+    grid->addWidget(wrapBox, 5, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setColumnMinimumWidth(1, 160);
 
@@ -68,4 +72,14 @@ QString ReplaceWindow::replacementText() const
 bool ReplaceWindow::matchCaseTicked() const
 {
     return search_.matchCaseTicked();
+}
+
+bool ReplaceWindow::regexTicked() const
+{
+    return search_.regexTicked();
+}
+
+bool ReplaceWindow::wrapTicked() const
+{
+    return search_.wrapTicked();
 }

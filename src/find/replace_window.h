@@ -26,6 +26,8 @@ public:
     void setSearchBoxText(const QString &text) override;
     QString replacementText() const override;
     bool matchCaseTicked() const override;
+    bool regexTicked() const override;
+    bool wrapTicked() const override;
 
 Q_SIGNALS:
     void findNextRequested();

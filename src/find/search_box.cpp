@@ -37,6 +37,22 @@ QCheckBox *SearchBox::addMatchCaseBox()
     return matchCaseBox_;
 }
 
+QCheckBox *SearchBox::addRegexBox()
+{
+    regexBox_ = new QCheckBox(kRegex, &window_);
+    regexBox_->setObjectName(QStringLiteral("正则表达式框"));
+    regexBox_->setToolTip(QStringLiteral("按正则表达式查找，如 第.+章 或 \\d+；替换内容里 $1 代表第一对括号所配的文字。"));
+    return regexBox_;
+}
+
+QCheckBox *SearchBox::addWrapBox()
+{
+    wrapBox_ = new QCheckBox(kWrap, &window_);
+    wrapBox_->setObjectName(QStringLiteral("循环查找框"));
+    wrapBox_->setToolTip(QStringLiteral("找到文末（向上找时为文首）后从另一端接着找。"));
+    return wrapBox_;
+}
+
 QString SearchBox::text() const
 {
     return box_->text();
@@ -51,4 +67,14 @@ void SearchBox::setText(const QString &text)
 bool SearchBox::matchCaseTicked() const
 {
     return matchCaseBox_ && matchCaseBox_->isChecked();
+}
+
+bool SearchBox::regexTicked() const
+{
+    return regexBox_ && regexBox_->isChecked();
+}
+
+bool SearchBox::wrapTicked() const
+{
+    return wrapBox_ && wrapBox_->isChecked();
 }

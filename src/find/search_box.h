@@ -17,6 +17,8 @@ class SearchBox {
 public:
     static inline const QString kLabel = QStringLiteral("查找内容(&N):");
     static inline const QString kMatchCase = QStringLiteral("区分大小写(&C)");
+    static inline const QString kRegex = QStringLiteral("正则表达式");
+    static inline const QString kWrap = QStringLiteral("循环查找");
 
     // Makes the label and the box.
     explicit SearchBox(QWidget &window);
@@ -28,16 +30,23 @@ public:
     // a default button, so that Enter in the box does not press it.
     QPushButton *addSearchButton(const QString &text, const QString &objectName);
     QCheckBox *addMatchCaseBox();
+    // "正则表达式" (正则表达式框) and "循环查找" (循环查找框), both off when made.
+    QCheckBox *addRegexBox();
+    QCheckBox *addWrapBox();
 
     QString text() const;
     // Puts text into the box, wholly selected.
     void setText(const QString &text);
     bool matchCaseTicked() const;
+    bool regexTicked() const;
+    bool wrapTicked() const;
 
 private:
     QWidget &window_;
     QLabel *label_;
     QLineEdit *box_;
     QCheckBox *matchCaseBox_ = nullptr;
+    QCheckBox *regexBox_ = nullptr;
+    QCheckBox *wrapBox_ = nullptr;
     QList<QPushButton *> searchButtons_;
 };

@@ -23,6 +23,6 @@ public:
     // The selection becomes text, as one edit the writer can undo; the clipboard is not used.
     virtual void replaceEditorSelection(const QString &text) = 0;
     // The whole text becomes text, as one edit the writer can undo (a text-changed event even when
-    // the text is the same); the caret goes to the start.
+    // the text is the same); the caret and the selection stay on the same text.
     virtual void replaceEditorText(const QString &text) = 0;
 };

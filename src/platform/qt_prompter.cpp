@@ -65,6 +65,13 @@ PromptAnswer QtPrompter::ask(const QString &caption, const QString &text, Prompt
     }
 }
 
+void QtPrompter::notice(const QString &caption, const QString &text)
+{
+    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, parent_);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    box.exec();
+}
+
 int QtPrompter::choose(const ChoiceRequest &request)
 {
     QMessageBox box(QMessageBox::Question, request.caption, request.text, QMessageBox::NoButton, parent_);

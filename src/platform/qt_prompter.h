@@ -19,6 +19,7 @@ public:
     using Prompter::ask;
     PromptAnswer ask(const QString &caption, const QString &text, PromptButtons buttons,
                      std::optional<PromptAnswer> defaultAnswer) override;
+    void notice(const QString &caption, const QString &text) override;
     int choose(const ChoiceRequest &request) override;
     std::optional<QString> chooseOpenFile(const FileDialogRequest &request) override;
     std::optional<QString> chooseSaveFile(const FileDialogRequest &request) override;

@@ -38,6 +38,10 @@ inline const QString largeFontUsed = QStringLiteral("新手2");
 inline const QString transferDone = QStringLiteral("新手3");
 // The daily goal in characters; absent or 0: no goal.
 inline const QString dailyGoal = QStringLiteral("每日目标");
+// "真" when the script conversion goes by phrases (OpenCC) rather than one character at a time.
+inline const QString phraseConversion = QStringLiteral("按词转换");
+// "真" when one-key layout keeps one blank line between paragraphs, "假" for none.
+inline const QString layoutBlankLine = QStringLiteral("排版空行");
 // 文本设置
 inline const QString backgroundColour = QStringLiteral("背景颜色");
 inline const QString textColour = QStringLiteral("文本颜色");

@@ -2,6 +2,8 @@
 
 #include "core/gbk_codec.h"
 
+#include <QElapsedTimer>
+
 #include <unicode/regex.h>
 #include <unicode/unistr.h>
 
@@ -101,6 +103,138 @@ QByteArray RegexService::replaceMatches(const QByteArray &replacement) const
     if (U_FAILURE(status))
         return {};
     return GbkCodec::encode(toQString(result));
+}
+
+RegexService::TextOutcome RegexService::preparePattern(const QString &pattern, bool caseSensitive)
+{
+    reset();
+    uint32_t flags = UREGEX_MULTILINE;
+    if (!caseSensitive)
+        flags |= UREGEX_CASE_INSENSITIVE;
+    UParseError parseError{};
+    UErrorCode status = U_ZERO_ERROR;
+    // ICU keeps its own copy of the pattern.
+    std::unique_ptr<icu::RegexPattern> compiled(icu::RegexPattern::compile(aliasOf(pattern), flags, parseError, status));
+    if (U_FAILURE(status) || !compiled)
+        return TextOutcome::InvalidPattern;
+    pattern_ = std::move(compiled);
+    return TextOutcome::Done;
+}
+
+namespace {
+
+// A matcher over subject whose every step is bounded in time, or nothing without a pattern.
+std::unique_ptr<icu::RegexMatcher> boundedMatcher(const icu::RegexPattern *pattern, const icu::UnicodeString &input)
+{
+    if (!pattern)
+        return nullptr;
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::RegexMatcher> matcher(pattern->matcher(input, status));
+    if (U_FAILURE(status))
+        return nullptr;
+    matcher->setTimeLimit(RegexService::kWorkLimitMs, status);
+    return U_FAILURE(status) ? nullptr : std::move(matcher);
+}
+
+RegexService::TextOutcome failureOf(UErrorCode status)
+{
+    return status == U_REGEX_TIME_OUT || status == U_REGEX_STACK_OVERFLOW ? RegexService::TextOutcome::TooMuchWork
+                                                                            : RegexService::TextOutcome::InvalidPattern;
+}
+
+}  // namespace
+
+RegexService::TextOutcome RegexService::firstMatchFrom(const QString &subject, qsizetype from, TextMatch &match) const
+{
+    match = {};
+    const icu::UnicodeString input = aliasOf(subject);
+    std::unique_ptr<icu::RegexMatcher> matcher = boundedMatcher(pattern_.get(), input);
+    if (!matcher)
+        return TextOutcome::InvalidPattern;
+    if (from > subject.size())
+        return TextOutcome::Done;
+    UErrorCode status = U_ZERO_ERROR;
+    bool found = matcher->find(int64_t(from), status);
+    QElapsedTimer spent;
+    spent.start();
+    // An empty match selects nothing and would be found again at once: look on.
+    while (found && U_SUCCESS(status) && matcher->end(status) == matcher->start(status)) {
+        if (spent.hasExpired(kWorkLimitMs))
+            return TextOutcome::TooMuchWork;
+        found = matcher->find(status);
+    }
+    if (U_FAILURE(status))
+        return failureOf(status);
+    if (found)
+        match = {matcher->start(status), matcher->end(status) - matcher->start(status)};
+    return TextOutcome::Done;
+}
+
+RegexService::TextOutcome RegexService::lastMatchBefore(const QString &subject, qsizetype before, TextMatch &match) const
+{
+    match = {};
+    const icu::UnicodeString input = aliasOf(subject);
+    std::unique_ptr<icu::RegexMatcher> matcher = boundedMatcher(pattern_.get(), input);
+    if (!matcher)
+        return TextOutcome::InvalidPattern;
+    UErrorCode status = U_ZERO_ERROR;
+    QElapsedTimer spent;
+    spent.start();
+    while (matcher->find(status) && U_SUCCESS(status)) {
+        const int32_t start = matcher->start(status);
+        const int32_t end = matcher->end(status);
+        if (end > before)
+            break;
+        if (end > start)
+            match = {start, end - start};
+        if (spent.hasExpired(kWorkLimitMs))
+            return TextOutcome::TooMuchWork;
+    }
+    return U_FAILURE(status) ? failureOf(status) : TextOutcome::Done;
+}
+
+RegexService::TextOutcome RegexService::replaceAllIn(const QString &subject, const QString &replacement,
+                                                     TextReplacement &result) const
+{
+    result = {};
+    const icu::UnicodeString input = aliasOf(subject);
+    std::unique_ptr<icu::RegexMatcher> matcher = boundedMatcher(pattern_.get(), input);
+    if (!matcher)
+        return TextOutcome::InvalidPattern;
+    const icu::UnicodeString with = aliasOf(replacement);
+    icu::UnicodeString replaced;
+    UErrorCode status = U_ZERO_ERROR;
+    QElapsedTimer spent;
+    spent.start();
+    while (matcher->find(status) && U_SUCCESS(status)) {
+        matcher->appendReplacement(replaced, with, status);
+        if (U_FAILURE(status))
+            break;
+        ++result.count;
+        if (spent.hasExpired(kWorkLimitMs))
+            return TextOutcome::TooMuchWork;
+    }
+    if (U_FAILURE(status)) {
+        result = {};
+        // A replacement naming a group the pattern lacks is the writer's pattern to mend too.
+        return failureOf(status);
+    }
+    matcher->appendTail(replaced);
+    result.text = toQString(replaced);
+    return TextOutcome::Done;
+}
+
+QString RegexService::replaceWholeMatch(const QString &text, const QString &replacement) const
+{
+    const icu::UnicodeString input = aliasOf(text);
+    std::unique_ptr<icu::RegexMatcher> matcher = boundedMatcher(pattern_.get(), input);
+    if (!matcher)
+        return replacement;
+    UErrorCode status = U_ZERO_ERROR;
+    if (!matcher->matches(status) || U_FAILURE(status))
+        return replacement;
+    const icu::UnicodeString result = matcher->replaceFirst(aliasOf(replacement), status);
+    return U_FAILURE(status) ? replacement : toQString(result);
 }
 
 QByteArray RegexService::collectMatches(const QByteArray &pattern, const QByteArray &subject,

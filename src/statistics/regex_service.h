@@ -50,6 +50,34 @@ public:
     static QByteArray collectMatches(const QByteArray &pattern, const QByteArray &subject,
                                      const RegexOptions &options = {});
 
+    // Find and replace in the editor's text, with the same engine, syntax and multi-line mode as the
+    // counts. Positions are indexes into the text as the editor holds it. The work is bounded: a
+    // pattern that would run on and on over a long text (nested repetitions, say) is stopped after
+    // about kWorkLimitMs and reported, never left to hang the program.
+    enum class TextOutcome { Done, InvalidPattern, TooMuchWork };
+    struct TextMatch {
+        qsizetype start = -1;
+        qsizetype length = 0;
+        bool found() const { return start >= 0; }
+    };
+    struct TextReplacement {
+        QString text;
+        qsizetype count = 0;
+    };
+    static constexpr int kWorkLimitMs = 2000;
+
+    // Compiles pattern for the text operations below; InvalidPattern when the engine rejects it.
+    TextOutcome preparePattern(const QString &pattern, bool caseSensitive);
+    // The first match of at least one character starting at from or later.
+    TextOutcome firstMatchFrom(const QString &subject, qsizetype from, TextMatch &match) const;
+    // The last match of at least one character ending at before or earlier.
+    TextOutcome lastMatchBefore(const QString &subject, qsizetype before, TextMatch &match) const;
+    // Every match replaced ($1 and the like refer to groups), left to right, with their count.
+    TextOutcome replaceAllIn(const QString &subject, const QString &replacement, TextReplacement &result) const;
+    // The text, when the pattern matches it whole, with that match replaced; otherwise the
+    // replacement as it stands.
+    QString replaceWholeMatch(const QString &text, const QString &replacement) const;
+
 private:
     void reset();
 

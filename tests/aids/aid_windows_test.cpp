@@ -29,7 +29,7 @@ class AidWindowsTest : public ::testing::Test {
 protected:
     AidWindowsTest()
         : points_(test_.prompter())
-        , conversion_(session_, editor_, test_.prompter())
+        , conversion_(Settings(test_.context().paths), session_, editor_, test_.prompter())
         , windows_(points_, test_.prompter(), test_.random(), conversion_, &owner_)
     {
     }
@@ -189,7 +189,8 @@ TEST_F(AidWindowsTest, TheConversionWindowConvertsTheEditorWhileWriting)
 {
     ScriptConversionWindow *window = windows_.openScriptConversion();
     EXPECT_EQ(window->windowTitle(), u"繁简转换工具");
-    EXPECT_EQ(window->size(), QSize(265, 86));
+    // The designed 265 × 86, and a row below the buttons for the phrase choice.
+    EXPECT_EQ(window->size(), QSize(265, 86 + 26));
     auto *toSimplified = control<QPushButton>(window, u"ADSAFE按钮2");
     auto *toTraditional = control<QPushButton>(window, u"ADSAFE按钮1");
     ASSERT_TRUE(toSimplified && toTraditional);

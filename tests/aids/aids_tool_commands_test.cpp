@@ -1,3 +1,4 @@
+#include "aids/manuscript_layout.h"
 #include "aids/name_generator.h"
 #include "core/atomic_file.h"
 #include "core/gbk_codec.h"
@@ -200,4 +201,72 @@ TEST(NamesToolCommand, RefusesBadUsage)
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_FALSE(run.err.isEmpty());
     }
+}
+
+TEST(ConvertToolCommand, WithPhrasesItGivesWhatTheOpenccProgramGivesBothWays)
+{
+    QFile corpus(QStringLiteral("/usr/share/games/fortunes/tang300.u8"));
+    ASSERT_TRUE(corpus.open(QIODevice::ReadOnly)) << "needs the package fortunes-zh (scripts/setup-packages)";
+    const QByteArray simplified = corpus.readAll() + QStringLiteral("\n头发 皇后 钟表 一只 乾隆\n").toUtf8();
+    const auto opencc = [](const char *config, const QByteArray &input) {
+        QProcess process;
+        process.start(QStringLiteral("opencc"), {QStringLiteral("-c"), QString::fromLatin1(config)});
+        process.waitForStarted();
+        process.write(input);
+        process.closeWriteChannel();
+        process.waitForFinished(60000);
+        return process.readAllStandardOutput();
+    };
+    const ToolRun toTraditional = runTool(convertArgs("traditional") << QStringLiteral("--phrases"), simplified);
+    EXPECT_EQ(toTraditional.exitCode, 0) << toTraditional.err.toStdString();
+    EXPECT_TRUE(toTraditional.out == opencc("s2t.json", simplified));
+    EXPECT_TRUE(toTraditional.out.endsWith(QStringLiteral("\n頭髮 皇后 鐘錶 一隻 乾隆\n").toUtf8()));
+    const ToolRun back = runTool(convertArgs("simplified") << QStringLiteral("--phrases"), toTraditional.out);
+    EXPECT_EQ(back.exitCode, 0) << back.err.toStdString();
+    EXPECT_TRUE(back.out == opencc("t2s.json", toTraditional.out));
+
+    // A GBK text stays GBK.
+    const ToolRun gbk = runTool(convertArgs("traditional") << QStringLiteral("--phrases"),
+                                GbkCodec::encode(QStringLiteral("头发\r\n皇后")));
+    EXPECT_EQ(gbk.out, GbkCodec::encode(QStringLiteral("頭髮\r\n皇后")));
+    // Without the choice, the tables.
+    const ToolRun tables = runTool(convertArgs("traditional"), QStringLiteral("头发 皇后").toUtf8());
+    EXPECT_EQ(tables.out, QStringLiteral("頭發 皇後").toUtf8());
+}
+
+TEST(FormatToolCommand, GivesTheSameBytesAsTheLayoutInTheEditor)
+{
+    const QString text = QStringLiteral("  第一章\r\n\r\n\r\n他说:走吧...好.\r\n网址www.example.com,3.14\r\n");
+    const QString laidOut = ManuscriptLayout::layOut(text).text;
+    const QString withoutBlankLines = ManuscriptLayout::layOut(text, {false}).text;
+    EXPECT_NE(laidOut, withoutBlankLines);
+    struct Case {
+        const char *name;
+        QByteArray input;
+        QByteArray expected;
+        QStringList options;
+    } cases[] = {
+        {"GBK with CR LF", GbkCodec::encode(text), GbkCodec::encode(laidOut), {}},
+        {"UTF-8", text.toUtf8(), laidOut.toUtf8(), {}},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + text.toUtf8(), "\xEF\xBB\xBF" + laidOut.toUtf8(), {}},
+        {"no blank lines", text.toUtf8(), withoutBlankLines.toUtf8(), {QStringLiteral("--no-blank-lines")}},
+        {"an empty text", QByteArray(), QByteArray(), {}},
+    };
+    TestContext test;
+    const QDir dir(test.workingDir());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ToolRun filtered = runTool(QStringList{QStringLiteral("format")} + c.options, c.input);
+        EXPECT_EQ(filtered.exitCode, 0) << filtered.err.toStdString();
+        EXPECT_EQ(filtered.out, c.expected);
+        const QString in = dir.filePath(QStringLiteral("稿.txt"));
+        const QString out = dir.filePath(QStringLiteral("排版.txt"));
+        ASSERT_TRUE(writeFileAtomically(in, c.input).ok);
+        const ToolRun files = runTool(QStringList{QStringLiteral("format")} + c.options + QStringList{in, out});
+        EXPECT_EQ(files.exitCode, 0) << files.err.toStdString();
+        EXPECT_EQ(readFile(out), c.expected);
+    }
+    const ToolRun wrong = runTool({QStringLiteral("format"), QStringLiteral("--blank")});
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_TRUE(wrong.err.contains(QStringLiteral("usage: penmoor-tool format")));
 }

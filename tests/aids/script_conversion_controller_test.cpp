@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 struct ConversionRig {
-    ConversionRig() : controller(session, view, test.prompter()) {}
+    ConversionRig() : controller(Settings(test.context().paths), session, view, test.prompter()) {}
 
     TestContext test;
     WritingSession session;
@@ -55,6 +55,33 @@ TEST(ScriptConversionController, WhileWritingTheWholeTextIsConverted)
         rig.controller.convertEditorText(c.direction);
         EXPECT_EQ(rig.view.text, QString::fromUtf16(c.expected));
         EXPECT_EQ(rig.view.textChanges, 1);
+        // One edit the writer can undo, not a new text.
+        EXPECT_EQ(rig.view.inPlaceReplacements, 1);
         EXPECT_EQ(rig.test.prompter().texts(), QStringList{u"完成"_s});
     }
+}
+
+TEST(ScriptConversionController, ThePhraseChoiceConvertsByWordsAndIsRemembered)
+{
+    ConversionRig rig;
+    rig.session.setMode(SessionMode::Writing);
+    EXPECT_FALSE(rig.controller.phrasesChosen());
+    rig.view.text = u"头发和皇后"_s;
+    rig.controller.convertEditorText(ScriptDirection::ToTraditional);
+    EXPECT_EQ(rig.view.text, u"頭發和皇後");
+
+    rig.controller.choosePhrases(true);
+    EXPECT_EQ(Settings(rig.test.context().paths).readText(u"软件设置"_s, u"按词转换"_s), u"真");
+    rig.view.text = u"头发和皇后"_s;
+    rig.controller.convertEditorText(ScriptDirection::ToTraditional);
+    EXPECT_EQ(rig.view.text, u"頭髮和皇后");
+    rig.controller.convertEditorText(ScriptDirection::ToSimplified);
+    EXPECT_EQ(rig.view.text, u"头发和皇后");
+    EXPECT_EQ(rig.view.inPlaceReplacements, 3);
+
+    // A controller made later, as at the next start, reads the choice back.
+    ScriptConversionController later(Settings(rig.test.context().paths), rig.session, rig.view, rig.test.prompter());
+    EXPECT_TRUE(later.phrasesChosen());
+    later.choosePhrases(false);
+    EXPECT_FALSE(rig.controller.phrasesChosen());
 }

@@ -7,6 +7,8 @@
 #include "support/main_window_controls.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include "settings/settings.h"
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -64,4 +66,68 @@ TEST(AidsInTheProgram, TheButtonAndTheMenuItemOpenOneConversionWindowThatConvert
     EXPECT_EQ(ctx.prompter().texts(), QStringList{QStringLiteral("完成")});
     QTest::mouseClick(window->toSimplifiedButton, Qt::LeftButton);
     EXPECT_TRUE(ui(w).editor->toPlainText().endsWith(QStringLiteral("头发“长”了，皇后说。")));
+}
+
+TEST(AidsInTheProgram, AConversionIsOneUndoStepThatMarksTheTextAndKeepsTheSelection)
+{
+    TestContext ctx;
+    AppHarness run(ctx);
+    run.start();
+    MainWindow &w = run.window();
+    QTest::mouseClick(ui(w).startButton, Qt::LeftButton);
+    ui(w).editor->moveCursor(QTextCursor::End);
+    typeText(ui(w).editor, QStringLiteral("头发和皇后，乾隆，钟表"));
+    const QString before = ui(w).editor->toPlainText();
+    w.markTextSaved();
+    // 皇后 selected.
+    QTextCursor selection = ui(w).editor->textCursor();
+    selection.setPosition(int(before.indexOf(QStringLiteral("皇后"))));
+    selection.setPosition(int(before.indexOf(QStringLiteral("皇后"))) + 2, QTextCursor::KeepAnchor);
+    ui(w).editor->setTextCursor(selection);
+
+    ScriptConversionWindow *window = run.app->aidWindows().openScriptConversion();
+    auto *phrases = control<QCheckBox>(window, u"按词转换");
+    EXPECT_EQ(phrases->text(), QStringLiteral("按词转换（更准确）"));
+    EXPECT_FALSE(phrases->isChecked());
+    clickBox(phrases);
+    EXPECT_TRUE(Settings(ctx.context().paths).readFlag(QStringLiteral("软件设置"), QStringLiteral("按词转换")));
+    QTest::mouseClick(window->toTraditionalButton, Qt::LeftButton);
+    EXPECT_TRUE(ui(w).editor->toPlainText().endsWith(QStringLiteral("頭髮和皇后，乾隆，鐘錶")));
+    EXPECT_EQ(ui(w).editor->textCursor().selectedText(), QStringLiteral("皇后"));
+    EXPECT_TRUE(w.windowTitle().startsWith(u'*'));
+
+    QTest::keyClick(ui(w).editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ui(w).editor->toPlainText(), before);
+
+    // A new window shows the choice as it was left.
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(control<QCheckBox>(run.app->aidWindows().openScriptConversion(), u"按词转换")->isChecked());
+}
+
+TEST(AidsInTheProgram, OneKeyLayoutFromTheKeyAndTheMenuIsOneUndoStepWithANote)
+{
+    TestContext ctx;
+    AppHarness run(ctx);
+    run.start();
+    MainWindow &w = run.window();
+    QTest::mouseClick(ui(w).startButton, Qt::LeftButton);
+    ui(w).editor->selectAll();
+    ui(w).editor->insertPlainText(QStringLiteral("第一章\n\n\n他说:走吧."));
+    const QString before = ui(w).editor->toPlainText();
+    QTest::keyClick(ui(w).editor, Qt::Key_F6);
+    EXPECT_EQ(ui(w).editor->toPlainText(), QStringLiteral("\u3000\u3000第一章\n\n\u3000\u3000他说：走吧。"));
+    EXPECT_EQ(ui(w).statusFields[3]->text(), QStringLiteral("一键排版：2 段，删去 1 个空行，改了 2 个标点"));
+    EXPECT_TRUE(w.windowTitle().startsWith(u'*'));
+    QTest::keyClick(ui(w).editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ui(w).editor->toPlainText(), before);
+
+    // The menu's choice: no blank lines; the menu item lays out as the key does.
+    QAction *blankLine = menuItem(w, QStringLiteral("排版时段间留一空行"));
+    EXPECT_TRUE(blankLine->isChecked());
+    blankLine->trigger();
+    EXPECT_FALSE(Settings(ctx.context().paths).readFlag(QStringLiteral("软件设置"), QStringLiteral("排版空行"), true));
+    menuItem(w, QStringLiteral("一键排版"))->trigger();
+    EXPECT_EQ(ui(w).editor->toPlainText(), QStringLiteral("\u3000\u3000第一章\n\u3000\u3000他说：走吧。"));
+    EXPECT_TRUE(ctx.prompter().records().empty()) << ctx.prompter().texts().join(u'|').toStdString();
 }

@@ -4,7 +4,12 @@
 #include "support/main_window_controls.h"
 #include "x_client.h"
 
+#include "aids/aid_windows.h"
+#include "aids/script_conversion_window.h"
 #include "app/application.h"
+#include "app/search_windows.h"
+#include "find/find_window.h"
+#include "find/replace_window.h"
 #include "app/main_window.h"
 #include "core/gbk_codec.h"
 #include "core/atomic_file.h"
@@ -21,6 +26,7 @@
 #include "support/tool_run.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -155,6 +161,28 @@ class DesktopFrame : public ShownProgram {};
 class DesktopWordCount : public ShownProgram {};
 class InputMethod : public ShownProgram {};
 class DesktopTransfer : public ShownProgram {};
+class DesktopTextTools : public ShownProgram {
+protected:
+    // Writing under title, with the editor holding the keyboard of the display.
+    void writeInFront(const QString &title, const QString &text)
+    {
+        program.startWriting(title);
+        ui(w).editor->moveCursor(QTextCursor::End);
+        ui(w).editor->insertPlainText(text);
+        takeKeyboard();
+    }
+    void takeKeyboard()
+    {
+        w.activateWindow();
+        ui(w).editor->setFocus();
+        ASSERT_TRUE(eventually([&] { return QApplication::focusWidget() == ui(w).editor && x.focusedWindow() != 0; }));
+    }
+    QByteArray backupOf(const QString &title)
+    {
+        const FileReadResult read = readRegularFile(ctx.programFile(QStringLiteral("备份/") + title + QStringLiteral(".txt")), 1 << 20);
+        return read.ok() ? read.bytes : QByteArray();
+    }
+};
 
 QString windowState(QWidget &widget)
 {
@@ -445,6 +473,81 @@ TEST_F(DesktopTransfer, TheWindowAWaitingTextOpensLeavesTheKeysInTheEditor)
         const FileReadResult read = readRegularFile(backup, 1 << 20);
         return read.ok() && read.bytes.endsWith("one two \r\nt ");
     }));
+}
+
+// A conversion is one edit: one Ctrl+Z on the display brings the text back byte for byte, in the
+// editor and in its backup.
+TEST_F(DesktopTextTools, OneCtrlZAfterAConversionBringsBackTheTextAndItsBackup)
+{
+    writeInFront(QStringLiteral("繁简"), QStringLiteral("头发和皇后，乾隆年间。钟表\n一只猫"));
+    const QString before = ui(w).editor->toPlainText();
+    ASSERT_TRUE(eventually([&] { return GbkCodec::decode(backupOf(QStringLiteral("繁简"))).endsWith(QStringLiteral("一只猫")); }));
+    const QByteArray backupBefore = backupOf(QStringLiteral("繁简"));
+    w.markTextSaved();
+    ASSERT_FALSE(w.windowTitle().startsWith(u'*'));
+
+    ScriptConversionWindow *window = program.app->aidWindows().openScriptConversion();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, kPatience));
+    window->phraseChoiceBox->setChecked(true);
+    QTest::mouseClick(window->toTraditionalButton, Qt::LeftButton);
+    EXPECT_TRUE(ui(w).editor->toPlainText().endsWith(QStringLiteral("頭髮和皇后，乾隆年間。鐘錶\n一隻貓")))
+        << ui(w).editor->toPlainText().toStdString();
+    EXPECT_TRUE(w.windowTitle().startsWith(u'*'));
+    EXPECT_TRUE(eventually([&] { return GbkCodec::decode(backupOf(QStringLiteral("繁简"))).endsWith(QStringLiteral("一隻貓")); }));
+
+    takeKeyboard();
+    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+z")});
+    EXPECT_TRUE(eventually([&] { return ui(w).editor->toPlainText() == before; })) << ui(w).editor->toPlainText().toStdString();
+    EXPECT_TRUE(eventually([&] { return backupOf(QStringLiteral("繁简")) == backupBefore; }));
+}
+
+// After find-next has found its match the main window is in front with the editor holding the
+// keyboard: what the writer types next replaces the match, never goes to the find window.
+TEST_F(DesktopTextTools, KeysTypedAfterFindNextGoToTheEditor)
+{
+    writeInFront(QStringLiteral("查找"), QStringLiteral("one two three two"));
+    ui(w).editor->moveCursor(QTextCursor::Start);
+    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+f")});
+    FindWindow *find = program.app->searchWindows().findWindow();
+    // The window manager has handed the new window the keyboard.
+    ASSERT_TRUE(eventually([&] {
+        find = program.app->searchWindows().findWindow();
+        return find && find->isActiveWindow() && x.focusedWindow() == find->winId();
+    })) << (find ? find->isActiveWindow() : -1) << " " << x.focusedWindow() << " " << (find ? find->winId() : 0);
+    run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("two")});
+    ASSERT_TRUE(eventually([&] { return control<QLineEdit>(find, u"编辑框1")->text() == QLatin1String("two"); }));
+    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    EXPECT_TRUE(eventually([&] { return ui(w).editor->textCursor().selectedText() == QLatin1String("two"); }));
+    EXPECT_TRUE(eventually([&] { return w.isActiveWindow() && QApplication::focusWidget() == ui(w).editor; }));
+    EXPECT_TRUE(find->isVisible());
+    run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("2")});
+    EXPECT_TRUE(eventually([&] { return ui(w).editor->toPlainText().endsWith(QStringLiteral("one 2 three two")); }))
+        << ui(w).editor->toPlainText().toStdString();
+    EXPECT_EQ(control<QLineEdit>(find, u"编辑框1")->text(), QStringLiteral("two"));
+}
+
+// A regular-expression replace-all in the real replace window: the expected text, and how many it
+// replaced in the status bar rather than in a box.
+TEST_F(DesktopTextTools, ARegularExpressionReplaceAllGivesTheTextAndItsCount)
+{
+    writeInFront(QStringLiteral("替换"), QStringLiteral("\n第1章 甲\n第22章 乙\n第333章 丙"));
+    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+h")});
+    ReplaceWindow *replace = nullptr;
+    ASSERT_TRUE(eventually([&] {
+        replace = program.app->searchWindows().replaceWindow();
+        return replace && replace->isActiveWindow() && x.focusedWindow() == replace->winId();
+    }));
+    run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("(\\d+)")});
+    ASSERT_TRUE(eventually([&] { return control<QLineEdit>(replace, u"编辑框1")->text() == QLatin1String("(\\d+)"); }))
+        << control<QLineEdit>(replace, u"编辑框1")->text().toStdString();
+    control<QLineEdit>(replace, u"编辑框2")->setText(QStringLiteral("<$1>"));
+    control<QCheckBox>(replace, u"正则表达式框")->setChecked(true);
+    ctx.prompter().clear();
+    QTest::mouseClick(control<QPushButton>(replace, u"按钮3"), Qt::LeftButton);
+    EXPECT_TRUE(ui(w).editor->toPlainText().endsWith(QStringLiteral("\n第<1>章 甲\n第<22>章 乙\n第<333>章 丙")))
+        << ui(w).editor->toPlainText().toStdString();
+    EXPECT_EQ(ui(w).statusFields[3]->text(), QStringLiteral("全部替换：替换了 3 处"));
+    EXPECT_TRUE(ctx.prompter().records().empty());
 }
 
 namespace {

@@ -38,12 +38,16 @@ class FakeFindWindow : public FindWindowView {
 public:
     QString searchBox;
     bool matchCase = false;
+    bool regex = false;
+    bool wrap = false;
     SearchDirection searchDirection = SearchDirection::Down;
     bool hidden = false;
 
     QString searchBoxText() const override { return searchBox; }
     void setSearchBoxText(const QString &text) override { searchBox = text; }
     bool matchCaseTicked() const override { return matchCase; }
+    bool regexTicked() const override { return regex; }
+    bool wrapTicked() const override { return wrap; }
     SearchDirection direction() const override { return searchDirection; }
     void hideWindow() override { hidden = true; }
 };
@@ -58,4 +62,8 @@ public:
     void setSearchBoxText(const QString &text) override { searchBox = text; }
     QString replacementText() const override { return replacement; }
     bool matchCaseTicked() const override { return matchCase; }
+    bool regexTicked() const override { return regex; }
+    bool wrapTicked() const override { return wrap; }
+    bool regex = false;
+    bool wrap = false;
 };

@@ -5,6 +5,8 @@
 #include "find/replace_window.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLabel>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -225,4 +227,74 @@ TEST_F(FindWindowsTest, ReplaceAllTooLargeForTheEditorIsRefusedAndTheTextStays)
     EXPECT_EQ(ctx.prompter().last().text,
               QStringLiteral("全部替换后文本会有 6249.9 MB，超过了编辑器能容纳的 16 MB，没有替换。"));
     EXPECT_TRUE(editorText() == before);
+}
+
+TEST_F(FindWindowsTest, TextTypedAfterAReplacementIsAnUndoStepOfItsOwn)
+{
+    menuItem(w(), QStringLiteral("替换文本"))->trigger();
+    ReplaceWindow *window = search().replaceWindow();
+    ASSERT_NE(window, nullptr);
+    QTest::keyClicks(control<QLineEdit>(window, u"编辑框1"), QStringLiteral("abc"));
+    QTest::keyClicks(control<QLineEdit>(window, u"编辑框2"), QStringLiteral("xyz"));
+    ui(w()).editor->moveCursor(QTextCursor::Start);
+    auto *replace = control<QPushButton>(window, u"按钮2");
+    QTest::mouseClick(replace, Qt::LeftButton);
+    QTest::mouseClick(replace, Qt::LeftButton);
+    ASSERT_EQ(editorText(), QStringLiteral("章\n风雨xyz风雨ABC"));
+    QTest::keyClicks(ui(w()).editor, QStringLiteral("!!"));
+    ASSERT_EQ(editorText(), QStringLiteral("章\n风雨xyz!!风雨ABC"));
+
+    QTest::keyClick(ui(w()).editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editorText(), QStringLiteral("章\n风雨xyz风雨ABC"));
+    QTest::keyClick(ui(w()).editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editorText(), QStringLiteral("章\n风雨abc风雨ABC"));
+}
+
+TEST_F(FindWindowsTest, ReplaceAllMarksTheTextKeepsTheCaretOnItAndCountsInTheStatusBar)
+{
+    // The caret after the second 风雨, before ABC.
+    QTextCursor caret = ui(w()).editor->textCursor();
+    caret.setPosition(int(editorText().indexOf(QStringLiteral("ABC"))));
+    ui(w()).editor->setTextCursor(caret);
+    w().markTextSaved();
+    ASSERT_FALSE(w().windowTitle().startsWith(u'*'));
+
+    QTest::keyClick(ui(w()).editor, Qt::Key_H, Qt::ControlModifier);
+    ReplaceWindow *window = search().replaceWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(control<QCheckBox>(window, u"正则表达式框")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(window, u"循环查找框")->isChecked());
+    typeText(control<QLineEdit>(window, u"编辑框1"), QStringLiteral("风雨"));
+    typeText(control<QLineEdit>(window, u"编辑框2"), QStringLiteral("晴朗的天"));
+    QTest::mouseClick(control<QPushButton>(window, u"按钮3"), Qt::LeftButton);
+    EXPECT_EQ(editorText(), QStringLiteral("章\n晴朗的天abc晴朗的天ABC"));
+    EXPECT_EQ(ui(w()).editor->textCursor().position(), editorText().indexOf(QStringLiteral("ABC")));
+    EXPECT_TRUE(w().windowTitle().startsWith(u'*'));
+    EXPECT_EQ(ui(w()).statusFields[3]->text(), QStringLiteral("全部替换：替换了 2 处"));
+    EXPECT_TRUE(ctx.prompter().records().empty());
+}
+
+TEST_F(FindWindowsTest, TheFindWindowOffersRegularExpressionsAndWrappingBothOffAtFirst)
+{
+    QTest::keyClick(ui(w()).editor, Qt::Key_F, Qt::ControlModifier);
+    FindWindow *window = search().findWindow();
+    ASSERT_NE(window, nullptr);
+    auto *regex = control<QCheckBox>(window, u"正则表达式框");
+    auto *wrap = control<QCheckBox>(window, u"循环查找框");
+    EXPECT_EQ(regex->text(), QStringLiteral("正则表达式"));
+    EXPECT_EQ(wrap->text(), QStringLiteral("循环查找"));
+    EXPECT_FALSE(regex->isChecked());
+    EXPECT_FALSE(wrap->isChecked());
+
+    // The caret is at the end: without wrapping a miss, with it the first match.
+    typeText(control<QLineEdit>(window, u"编辑框1"), QStringLiteral("风."));
+    regex->setChecked(true);
+    QTest::mouseClick(control<QPushButton>(window, u"按钮1"), Qt::LeftButton);
+    ASSERT_EQ(ctx.prompter().records().size(), 1u);
+    EXPECT_TRUE(ctx.prompter().last().informationIcon);
+    wrap->setChecked(true);
+    QTest::mouseClick(control<QPushButton>(window, u"按钮1"), Qt::LeftButton);
+    EXPECT_EQ(selectedText(), QStringLiteral("风雨"));
+    EXPECT_EQ(ui(w()).editor->textCursor().selectionStart(), 2);
+    EXPECT_EQ(ctx.prompter().records().size(), 1u);
 }

@@ -143,3 +143,48 @@ TEST_F(ReplaceControllerTest, ReplaceAllRefusesAResultLargerThanTheEditorTakesAn
         EXPECT_EQ(prompter.last().text, c.message);
     }
 }
+
+TEST_F(ReplaceControllerTest, ReplaceAllByARegularExpressionCountsInTheStatusBarNote)
+{
+    editor.text = QStringLiteral("第1章 甲\n第22章 乙\n第333章");
+    window.regex = true;
+    window.searchBox = QStringLiteral("第(\\d+)章");
+    window.replacement = QStringLiteral("Chapter $1");
+    QStringList notes;
+    QObject::connect(&controller, &ReplaceController::replacedAll, [&notes](const QString &note) { notes << note; });
+    EXPECT_EQ(controller.replaceAll(), 3);
+    EXPECT_EQ(editor.text, QStringLiteral("Chapter 1 甲\nChapter 22 乙\nChapter 333"));
+    EXPECT_EQ(editor.wholeTextEdits, 1);
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_EQ(notes.at(0), QStringLiteral("全部替换：替换了 3 处"));
+    EXPECT_TRUE(prompter.records().empty());
+
+    // A bad pattern changes nothing and says so.
+    window.searchBox = QStringLiteral("[");
+    EXPECT_EQ(controller.replaceAll(), 0);
+    EXPECT_EQ(editor.wholeTextEdits, 1);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("“[” 不是有效的正则表达式。"));
+}
+
+TEST_F(ReplaceControllerTest, ReplaceAllWithoutARegularExpressionCountsToo)
+{
+    editor.text = QStringLiteral("风雨abc风雨");
+    window.searchBox = QStringLiteral("风雨");
+    window.replacement = QStringLiteral("晴");
+    QStringList notes;
+    QObject::connect(&controller, &ReplaceController::replacedAll, [&notes](const QString &note) { notes << note; });
+    EXPECT_EQ(controller.replaceAll(), 2);
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_EQ(notes.at(0), QStringLiteral("全部替换：替换了 2 处"));
+}
+
+TEST_F(ReplaceControllerTest, ReplacingAMatchedSelectionByARegularExpressionFillsItsGroups)
+{
+    editor.text = QStringLiteral("第7章");
+    editor.selection = {0, 3};
+    window.regex = true;
+    window.searchBox = QStringLiteral("第(\\d)章");
+    window.replacement = QStringLiteral("[$1]");
+    controller.replaceSelection();
+    EXPECT_EQ(editor.text, QStringLiteral("[7]"));
+}

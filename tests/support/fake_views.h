@@ -31,6 +31,14 @@ public:
         if (onTextChanged)
             onTextChanged();
     }
+    void replaceEditorTextInPlace(const QString &newText) override
+    {
+        text = newText;
+        ++textChanges;
+        ++inPlaceReplacements;
+        if (onTextChanged)
+            onTextChanged();
+    }
     void moveCaretToEnd() override { caret = int(text.size()); }
     void focusEditor() override { ++focusRequests; }
     void insertBeforeSelection(const QString &inserted, bool caretAfter) override
@@ -49,6 +57,7 @@ public:
     int caret = 0;
     int selectionStart = 0;
     int textChanges = 0;
+    int inPlaceReplacements = 0;  // whole-text edits the writer can undo
     int focusRequests = 0;
     bool writingControls = false;
     // Runs on every change of the text, as the editor's textChanged would.

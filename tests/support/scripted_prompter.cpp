@@ -36,6 +36,12 @@ PromptAnswer ScriptedPrompter::ask(const QString &caption, const QString &text, 
     return PromptAnswer::Cancel;
 }
 
+void ScriptedPrompter::notice(const QString &caption, const QString &text)
+{
+    ask(caption, text, PromptButtons::Ok);
+    records_.back().informationIcon = true;
+}
+
 int ScriptedPrompter::choose(const ChoiceRequest &request)
 {
     records_.push_back({Kind::Choice, request.caption, request.text, PromptButtons::Ok, FileDialogRequest{},

@@ -23,6 +23,7 @@ public:
         PasswordRequest password{QString(), 0, 0};
         std::optional<PromptAnswer> defaultAnswer;
         ChoiceRequest choice;
+        bool informationIcon = false;  // a message shown with the information icon
     };
 
     // One scripted answer: a button, a chosen path or password, a colour, or the dialog closed.
@@ -54,6 +55,7 @@ public:
     using Prompter::ask;
     PromptAnswer ask(const QString &caption, const QString &text, PromptButtons buttons,
                      std::optional<PromptAnswer> defaultAnswer) override;
+    void notice(const QString &caption, const QString &text) override;
     int choose(const ChoiceRequest &request) override;
     std::optional<QString> chooseOpenFile(const FileDialogRequest &request) override;
     std::optional<QString> chooseSaveFile(const FileDialogRequest &request) override;
