@@ -4,6 +4,8 @@
 #include "support/main_window_controls.h"
 #include "x_client.h"
 
+#include "aids/aid_windows.h"
+#include "aids/help_window.h"
 #include "app/application.h"
 #include "app/main_window.h"
 #include "core/gbk_codec.h"
@@ -153,6 +155,7 @@ class DesktopFrame : public ShownProgram {};
 class DesktopWordCount : public ShownProgram {};
 class InputMethod : public ShownProgram {};
 class DesktopTransfer : public ShownProgram {};
+class DesktopHelp : public ShownProgram {};
 
 QString windowState(QWidget &widget)
 {
@@ -350,6 +353,25 @@ TEST_F(DesktopWordCount, BesideTheDesignedWindowOnALaptopScreenItStaysOnTheScree
         return counts.isVisible() && tool.height() > counts.height() && tool.right() == screen.right()
             && tool.bottom() == main.bottom();
     })) << shown(x.frameOnScreen(counts.winId())) << " beside " << shown(x.frameOnScreen(w.winId()));
+}
+
+// On a desktop without a browser, "使用帮助" brings up the program's own help window: the X server
+// shows a window of that name, holding the help.
+TEST_F(DesktopHelp, WithoutABrowserHelpOpensAWindowShowingTheHelp)
+{
+    ctx.urls().opens = false;
+    auto *button = w.findChild<QPushButton *>(QStringLiteral("使用帮助按钮"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    HelpWindow *help = program.app->aidWindows().helpWindow();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(eventually([&] { return program.settled(*help, x); }));
+    const QString shown = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                          QStringLiteral("--name"), QStringLiteral("使用帮助")});
+    EXPECT_TRUE(shown.split(u'\n').contains(QString::number(help->winId()))) << shown.toStdString();
+    EXPECT_GE(help->width(), 600);
+    EXPECT_TRUE(help->shownText().contains(QStringLiteral("备份和找回")));
+    EXPECT_TRUE(help->shownText().contains(QStringLiteral("快捷键")));
 }
 
 TEST_F(InputMethod, PinyinTypedThroughFcitxReachesTheEditorTheCountAndTheBackup)
