@@ -33,7 +33,8 @@ owner() {
   done
   fail "no package holds $path"
 }
-is_named() { grep -qx "$1" <<<"$named"; }
+# A package Debian marks essential is on every machine and needs no list.
+is_named() { grep -qx "$1" <<<"$named" || [ "$(dpkg-query -W -f='${Essential}' "$1")" = yes ]; }
 
 # Programs: every word of a `for tool in ...; do` list in the test scripts and scripts/test.
 programs=$(grep -hE '^\s*for tool in ' "$source_dir"/tests/*/*.sh "$source_dir/scripts/test" |
