@@ -366,9 +366,10 @@ TEST_F(DesktopHelp, WithoutABrowserHelpOpensAWindowShowingTheHelp)
     HelpWindow *help = program.app->aidWindows().helpWindow();
     ASSERT_NE(help, nullptr);
     ASSERT_TRUE(eventually([&] { return program.settled(*help, x); }));
-    const QString shown = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                          QStringLiteral("--name"), QStringLiteral("使用帮助")});
-    EXPECT_TRUE(shown.split(u'\n').contains(QString::number(help->winId()))) << shown.toStdString();
+    // The server maps it for all to see (xwininfo, of the x11-utils the test display uses).
+    const QString shown = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(help->winId())});
+    EXPECT_TRUE(shown.contains(QLatin1String("IsViewable"))) << shown.toStdString();
+    EXPECT_EQ(help->windowTitle(), u"使用帮助");
     EXPECT_GE(help->width(), 600);
     EXPECT_TRUE(help->shownText().contains(QStringLiteral("备份和找回")));
     EXPECT_TRUE(help->shownText().contains(QStringLiteral("快捷键")));

@@ -38,7 +38,7 @@ wait_for() {
   done
 }
 
-for tool in Xvfb openbox xdotool xprop; do
+for tool in Xvfb openbox xdotool xprop xwininfo; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup-packages run test" >&2; exit 1; }
 done
 
