@@ -1,5 +1,6 @@
 #include "aids/aid_windows.h"
 
+#include "aids/help_window.h"
 #include "aids/random_names_controller.h"
 #include "aids/random_names_window.h"
 #include "aids/script_conversion_controller.h"
@@ -57,6 +58,16 @@ ScriptConversionWindow *AidWindows::openScriptConversion()
     return conversion_;
 }
 
+HelpWindow *AidWindows::openHelp()
+{
+    if (!help_) {
+        help_ = new HelpWindow(owner_);
+        help_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    bringForward(*help_);
+    return help_;
+}
+
 RandomNamesWindow *AidWindows::randomNamesWindow() const
 {
     return randomNames_;
@@ -65,4 +76,9 @@ RandomNamesWindow *AidWindows::randomNamesWindow() const
 ScriptConversionWindow *AidWindows::scriptConversionWindow() const
 {
     return conversion_;
+}
+
+HelpWindow *AidWindows::helpWindow() const
+{
+    return help_;
 }

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 class PointsTotal;
+class HelpWindow;
 class Prompter;
 class RandomNamesWindow;
 class RandomSource;
@@ -24,10 +25,13 @@ public:
     RandomNamesWindow *openRandomNames();
     // "繁简转换工具".
     ScriptConversionWindow *openScriptConversion();
+    // "使用帮助" on a desktop without a browser.
+    HelpWindow *openHelp();
 
     // The windows open now, or nullptr.
     RandomNamesWindow *randomNamesWindow() const;
     ScriptConversionWindow *scriptConversionWindow() const;
+    HelpWindow *helpWindow() const;
 
 private:
     PointsTotal &points_;
@@ -37,4 +41,5 @@ private:
     QWidget *owner_;
     QPointer<RandomNamesWindow> randomNames_;
     QPointer<ScriptConversionWindow> conversion_;
+    QPointer<HelpWindow> help_;
 };

@@ -15,7 +15,6 @@ QList<LinkAddresses::Link> makeLinks()
         // Our own pages, tab 技术支持.
         {u"官方博客按钮4", u"https://blog.penmoor.example.org/category/updates/"},
         {u"官方博客按钮5", u"https://soft.example.net/writing/penmoor.html"},
-        {u"使用帮助按钮", u"https://blog.penmoor.example.org/category/help/"},
         {u"官方博客按钮1", u"https://lists.penmoor.example.org/subscribe/updates"},
         // An XMPP address opens a conversation in whatever chat client the desktop has registered.
         {u"联系作者按钮", u"xmpp:author@penmoor.example.org?message"},

@@ -4,6 +4,7 @@
 #include "aids/aid_windows.h"
 #include "aids/layout_controller.h"
 #include "aids/link_addresses.h"
+#include "aids/link_controller.h"
 #include "aids/script_conversion_controller.h"
 #include "app/editor_keys.h"
 #include "app/main_window.h"
@@ -310,8 +311,9 @@ void Application::wireAgreementAndLinks()
     connect(agreement_, &AgreementOpener::refused, this, &Application::requestExit);
     SettingsPage *page = &window_->settingsPage();
     connect(page, &SettingsPage::agreementRequested, agreement_, [this] { agreement_->showNonModal(); });
-    connect(page, &SettingsPage::linkRequested, this,
-            [this](const QString &name) { context_.urls.open(LinkAddresses::addressOf(name)); });
+    auto *links = new LinkController(context_, this);
+    connect(page, &SettingsPage::linkRequested, links, &LinkController::openLink);
+    connect(links, &LinkController::helpWindowWanted, aidWindows_, &AidWindows::openHelp);
 }
 
 void Application::wireAids()

@@ -1,3 +1,4 @@
+#include "aids/help_page.h"
 #include "app/application.h"
 #include "app/main_window.h"
 #include "audio/multimedia_sound_system.h"
@@ -37,7 +38,7 @@ int main(int argc, char *argv[])
     AppContext context{
         AppPaths{resolveProgramDirectory(QCoreApplication::applicationDirPath(),
                                          QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
-                 QString(), ExchangeFile::defaultPath()},
+                 QString(), ExchangeFile::defaultPath(), HelpPage::besideProgram(QCoreApplication::applicationDirPath())},
         clock, prompter, random, urls, sound};
 
     // The only argument is one file path.

@@ -9,6 +9,7 @@ struct AppPaths {
     QString programDir;
     QString workingDir;    // empty: the process's current directory at the time of access
     QString exchangeFile;  // the shared hand-over file of the transfer window
+    QString helpPage{};    // the help page installed with the program; empty when there is none
 
     QString programFile(const QString &name) const;
     QString workingFile(const QString &name) const;

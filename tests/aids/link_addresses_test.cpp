@@ -12,7 +12,7 @@ namespace {
 
 const char16_t *const kWebButtons[] = {
     u"手写查字按钮", u"手写查字按钮2", u"手写查字按钮3", u"世界历史按钮", u"小说素材按钮", u"小说素材按钮2",
-    u"官方博客按钮4", u"官方博客按钮5", u"使用帮助按钮", u"官方博客按钮1", u"官方博客按钮", u"开源按钮",
+    u"官方博客按钮4", u"官方博客按钮5", u"官方博客按钮1", u"官方博客按钮", u"开源按钮",
 };
 
 }  // namespace
@@ -44,7 +44,7 @@ TEST(LinkAddresses, TheMailControlWritesToTheMakersAndTheChatButtonOpensAChat)
 
 TEST(LinkAddresses, TheMakersOwnPagesLiveUnderTheirDomain)
 {
-    for (const char16_t *name : {u"官方博客按钮4", u"使用帮助按钮", u"官方博客按钮1", u"官方博客按钮", u"开源按钮"}) {
+    for (const char16_t *name : {u"官方博客按钮4", u"官方博客按钮1", u"官方博客按钮", u"开源按钮"}) {
         const QUrl url = LinkAddresses::addressOf(QString::fromUtf16(name));
         EXPECT_TRUE(url.host().endsWith(QStringLiteral("penmoor.example.org"))) << url.toString().toStdString();
     }
@@ -54,6 +54,8 @@ TEST(LinkAddresses, ANameThatIsNoLinkHasNoAddress)
 {
     EXPECT_TRUE(LinkAddresses::addressOf(QStringLiteral("许可协议按钮")).isEmpty());
     EXPECT_TRUE(LinkAddresses::addressOf(QString()).isEmpty());
+    // "使用帮助" opens the help installed with the program, not an address.
+    EXPECT_TRUE(LinkAddresses::addressOf(LinkAddresses::kHelpControl).isEmpty());
 }
 
 TEST(LinkAddresses, CoverExactlyTheLinkControlsOfTheSettingsPage)
@@ -75,12 +77,14 @@ TEST(LinkAddresses, CoverExactlyTheLinkControlsOfTheSettingsPage)
         ASSERT_EQ(asked.size(), before + 1) << button->objectName().toStdString();
         EXPECT_EQ(asked.last(), button->objectName());
         onPage.insert(button->objectName());
-        EXPECT_FALSE(LinkAddresses::addressOf(button->objectName()).isEmpty()) << button->objectName().toStdString();
+        if (button->objectName() != LinkAddresses::kHelpControl) {
+            EXPECT_FALSE(LinkAddresses::addressOf(button->objectName()).isEmpty()) << button->objectName().toStdString();
+        }
     }
     ASSERT_FALSE(onPage.isEmpty());
-    QSet<QString> known;
+    QSet<QString> known{LinkAddresses::kHelpControl};
     for (const LinkAddresses::Link &link : LinkAddresses::all())
         known.insert(link.control);
     EXPECT_EQ(known, onPage);
-    EXPECT_EQ(known.size(), LinkAddresses::all().size()) << "a control listed twice";
+    EXPECT_EQ(known.size(), LinkAddresses::all().size() + 1) << "a control listed twice";
 }

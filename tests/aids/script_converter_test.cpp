@@ -197,7 +197,7 @@ TEST(ScriptConverter, EveryCellIsOneDoubleByteCode)
 TEST(ScriptConverter, ARealTextComesBackWhereTheMappingGoesBothWays)
 {
     QFile file(QStringLiteral("/usr/share/games/fortunes/tang300"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "needs the package fortunes-zh (scripts/setup-packages)";
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "needs the package fortunes-zh (scripts/setup-packages run test)";
     QString text = QString::fromUtf8(file.readAll());
     text.remove(QRegularExpression(QStringLiteral("\\x1b\\[[0-9;]*m")));  // the terminal colours
     ASSERT_GT(text.size(), 20000);

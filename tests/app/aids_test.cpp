@@ -1,4 +1,5 @@
 #include "aids/aid_windows.h"
+#include "aids/help_window.h"
 #include "aids/random_names_window.h"
 #include "aids/script_conversion_window.h"
 #include "app/app_harness.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include "settings/settings.h"
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -130,4 +132,57 @@ TEST(AidsInTheProgram, OneKeyLayoutFromTheKeyAndTheMenuIsOneUndoStepWithANote)
     menuItem(w, QStringLiteral("一键排版"))->trigger();
     EXPECT_EQ(ui(w).editor->toPlainText(), QStringLiteral("\u3000\u3000第一章\n\u3000\u3000他说：走吧。"));
     EXPECT_TRUE(ctx.prompter().records().empty()) << ctx.prompter().texts().join(u'|').toStdString();
+}
+
+// "使用帮助" and the link buttons of the "技术支持" tab as the program wires them.
+TEST(AidsInTheProgram, HelpOpensInTheBrowserOrWithoutOneInTheProgramsOwnWindow)
+{
+    for (const bool browser : {true, false}) {
+        TestContext ctx;
+        ctx.urls().opens = browser;
+        const QString page = ctx.programFile(QStringLiteral("help.html"));
+        QFile file(page);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<html></html>");
+        file.close();
+        ctx.context().paths.helpPage = page;
+        AppHarness run(ctx);
+        run.start();
+        auto *help = run.window().findChild<QPushButton *>(QStringLiteral("使用帮助按钮"));
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->text(), u"使用帮助");
+        QTest::mouseClick(help, Qt::LeftButton);
+        EXPECT_EQ(ctx.urls().opened, QList<QUrl>{QUrl::fromLocalFile(page)});
+        HelpWindow *window = run.app->aidWindows().helpWindow();
+        if (browser) {
+            EXPECT_EQ(window, nullptr);
+            continue;
+        }
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->windowTitle(), u"使用帮助");
+        // The page compiled into the program, whatever the installed file holds.
+        for (const char16_t *section : {u"书写", u"保存和打开", u"加密文档", u"备份和找回", u"字数统计", u"积分",
+                                        u"写作辅助", u"快捷键"})
+            EXPECT_TRUE(window->shownText().contains(QString::fromUtf16(section))) << QString::fromUtf16(section).toStdString();
+        QTest::mouseClick(help, Qt::LeftButton);
+        EXPECT_EQ(run.window().findChildren<HelpWindow *>().size(), 1);
+        EXPECT_TRUE(ctx.prompter().records().empty());
+    }
+}
+
+TEST(AidsInTheProgram, WithoutABrowserALinkButtonSaysWhereItsAddressIs)
+{
+    TestContext ctx;
+    ctx.urls().opens = false;
+    AppHarness run(ctx);
+    run.start();
+    auto *blog = run.window().findChild<QPushButton *>(QStringLiteral("官方博客按钮"));
+    ASSERT_NE(blog, nullptr);
+    ctx.prompter().clear();
+    QTest::mouseClick(blog, Qt::LeftButton);
+    ASSERT_EQ(ctx.urls().opened.size(), 1);
+    ASSERT_EQ(ctx.prompter().records().size(), 1u);
+    EXPECT_TRUE(ctx.prompter().last().text.contains(ctx.urls().opened.first().toDisplayString()))
+        << ctx.prompter().last().text.toStdString();
 }

@@ -541,12 +541,12 @@ TEST(StartUp, LinkButtonsHandTheirAddressesToTheDesktop)
     AppHarness run(ctx);
     run.start();
     run.app->settingsController().showSettingsPage(SettingsTab::Support);
-    auto *help = run.find<QPushButton>(QStringLiteral("使用帮助按钮"));
-    QTest::mouseClick(help, Qt::LeftButton);
+    auto *blog = run.find<QPushButton>(QStringLiteral("官方博客按钮"));
+    QTest::mouseClick(blog, Qt::LeftButton);
     auto *mail = run.find<QPushButton>(QStringLiteral("超级链接框1"));
     QTest::mouseClick(mail, Qt::LeftButton);
     ASSERT_EQ(run.openedUrls.size(), 2);
-    EXPECT_EQ(run.openedUrls.at(0), LinkAddresses::addressOf(u"使用帮助按钮"));
+    EXPECT_EQ(run.openedUrls.at(0), LinkAddresses::addressOf(u"官方博客按钮"));
     EXPECT_TRUE(run.openedUrls.at(0).isValid());
     EXPECT_EQ(run.openedUrls.at(1).scheme(), QStringLiteral("mailto"));
 }

@@ -6,6 +6,7 @@
 
 #include "aids/aid_windows.h"
 #include "aids/script_conversion_window.h"
+#include "aids/help_window.h"
 #include "app/application.h"
 #include "app/search_windows.h"
 #include "find/find_window.h"
@@ -183,6 +184,7 @@ protected:
         return read.ok() ? read.bytes : QByteArray();
     }
 };
+class DesktopHelp : public ShownProgram {};
 
 QString windowState(QWidget &widget)
 {
@@ -403,6 +405,26 @@ TEST_F(DesktopWordCount, BesideTheDesignedWindowOnALaptopScreenItStaysOnTheScree
     ASSERT_NE(pixelOf(counts), pixelOf(w));
     const QImage screenShot = w.screen()->grabWindow(0, inside.x(), inside.y(), 1, 1).toImage();
     EXPECT_EQ(screenShot.pixel(0, 0), pixelOf(counts));
+}
+
+// On a desktop without a browser, "使用帮助" brings up the program's own help window: the X server
+// shows a window of that name, holding the help.
+TEST_F(DesktopHelp, WithoutABrowserHelpOpensAWindowShowingTheHelp)
+{
+    ctx.urls().opens = false;
+    auto *button = w.findChild<QPushButton *>(QStringLiteral("使用帮助按钮"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    HelpWindow *help = program.app->aidWindows().helpWindow();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(eventually([&] { return program.settled(*help, x); }));
+    // The server maps it for all to see (xwininfo, of the x11-utils the test display uses).
+    const QString shown = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(help->winId())});
+    EXPECT_TRUE(shown.contains(QLatin1String("IsViewable"))) << shown.toStdString();
+    EXPECT_EQ(help->windowTitle(), u"使用帮助");
+    EXPECT_GE(help->width(), 600);
+    EXPECT_TRUE(help->shownText().contains(QStringLiteral("备份和找回")));
+    EXPECT_TRUE(help->shownText().contains(QStringLiteral("快捷键")));
 }
 
 TEST_F(InputMethod, PinyinTypedThroughFcitxReachesTheEditorTheCountAndTheBackup)

@@ -38,8 +38,8 @@ wait_for() {
   done
 }
 
-for tool in Xvfb openbox xdotool xprop; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup-packages" >&2; exit 1; }
+for tool in Xvfb openbox xdotool xprop xwininfo; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup-packages run test" >&2; exit 1; }
 done
 
 # The server picks a free display number and writes it to the pipe.
@@ -60,7 +60,7 @@ wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" && xp
 
 if [ "$input_method" = 1 ]; then
   for tool in dbus-launch fcitx5 fcitx5-remote dbus-send; do
-    command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup-packages" >&2; exit 1; }
+    command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup-packages run test" >&2; exit 1; }
   done
   mkdir -p "$HOME/.config/fcitx5"
   cat >"$HOME/.config/fcitx5/profile" <<'PROFILE'

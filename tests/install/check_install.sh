@@ -4,6 +4,9 @@
 # hicolor size, a manual page for each program, and an installed program keeping its files in the
 # per-user data folder, never beside itself.
 set -euo pipefail
+for tool in man desktop-file-validate appstreamcli; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup-packages run test" >&2; exit 1; }
+done
 build_dir=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
