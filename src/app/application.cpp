@@ -375,6 +375,8 @@ void Application::wireWritingPage()
     MainWindow *window = window_.get();
     connect(keys, &PageKeys::fullScreenToggled, window, &MainWindow::toggleFullScreen);
     connect(&window->startMenu(), &StartMenu::fullScreenToggled, window, &MainWindow::toggleFullScreen);
+}
+
 void Application::wireCalendar()
 {
     // The record follows the text's figures from the moment writing begins. Connected after the
