@@ -2,9 +2,7 @@
 
 #include "calendar/calendar_texts.h"
 
-#include <QHelpEvent>
 #include <QPainter>
-#include <QToolTip>
 
 #include <algorithm>
 
@@ -14,7 +12,7 @@ constexpr int kDateHeight = 16;
 }  // namespace
 
 DayBars::DayBars(QWidget *parent)
-    : QWidget(parent)
+    : DayTipWidget(parent)
 {
     setObjectName(QStringLiteral("近30天"));
     setMouseTracking(true);
@@ -54,19 +52,6 @@ std::optional<QString> DayBars::tipAt(QPoint point) const
             return CalendarTexts::dayTip(days_[size_t(i)].date, days_[size_t(i)].characters, days_[size_t(i)].minutes);
     }
     return std::nullopt;
-}
-
-bool DayBars::event(QEvent *event)
-{
-    if (event->type() == QEvent::ToolTip) {
-        auto *help = static_cast<QHelpEvent *>(event);
-        if (const std::optional<QString> tip = tipAt(help->pos()))
-            QToolTip::showText(help->globalPos(), *tip, this);
-        else
-            QToolTip::hideText();
-        return true;
-    }
-    return QWidget::event(event);
 }
 
 void DayBars::paintEvent(QPaintEvent *)

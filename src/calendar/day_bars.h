@@ -3,14 +3,14 @@
 #include "calendar/calendar_colours.h"
 #include "calendar/writing_days.h"
 
-#include <QWidget>
+#include "calendar/day_tip_widget.h"
 
 #include <optional>
 #include <vector>
 
 // The last days as bars, oldest at the left, each as tall as what was written that day against
 // the best of them; pointing at a bar shows its day.
-class DayBars : public QWidget {
+class DayBars : public DayTipWidget {
     Q_OBJECT
 public:
     explicit DayBars(QWidget *parent = nullptr);
@@ -18,13 +18,12 @@ public:
     void showDays(const std::vector<WritingDay> &days, const CalendarColours &colours);
 
     QRect barSlot(int index) const;
-    std::optional<QString> tipAt(QPoint point) const;
+    std::optional<QString> tipAt(QPoint point) const override;
 
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    bool event(QEvent *event) override;
 
 private:
     QRect chartArea() const;

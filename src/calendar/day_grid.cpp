@@ -2,16 +2,14 @@
 
 #include "calendar/calendar_texts.h"
 
-#include <QHelpEvent>
 #include <QPainter>
-#include <QToolTip>
 
 namespace {
 constexpr int kLegendHeight = 22;
 }
 
 DayGrid::DayGrid(QWidget *parent)
-    : QWidget(parent)
+    : DayTipWidget(parent)
 {
     setObjectName(QStringLiteral("日历格子"));
     setMouseTracking(true);
@@ -55,19 +53,6 @@ std::optional<QString> DayGrid::tipAt(QPoint point) const
             return CalendarTexts::dayTip(cell.date, cell.characters, cell.minutes);
     }
     return std::nullopt;
-}
-
-bool DayGrid::event(QEvent *event)
-{
-    if (event->type() == QEvent::ToolTip) {
-        auto *help = static_cast<QHelpEvent *>(event);
-        if (const std::optional<QString> tip = tipAt(help->pos()))
-            QToolTip::showText(help->globalPos(), *tip, this);
-        else
-            QToolTip::hideText();
-        return true;
-    }
-    return QWidget::event(event);
 }
 
 void DayGrid::paintEvent(QPaintEvent *)

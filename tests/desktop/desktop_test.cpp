@@ -2,6 +2,7 @@
 // grabbed for the whole display, the frame under the window manager, the docked word-count
 // window and typing through an input method.
 #include "support/main_window_controls.h"
+#include "desktop_commands.h"
 #include "x_client.h"
 
 #include "aids/aid_windows.h"
@@ -46,38 +47,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int kPatience = 10'000;  // ms: the slowest a loaded machine may take to answer
-
-// Runs a command of the X tools (xdotool, xprop, fcitx5-remote) and returns what it printed.
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    const bool finished = process.waitForFinished(kPatience);
-    EXPECT_TRUE(finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
-        << program.toStdString() << " " << arguments.join(u' ').toStdString() << ": "
-        << process.readAllStandardError().toStdString();
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
-bool eventually(const std::function<bool()> &condition)
-{
-    return QTest::qWaitFor(condition, kPatience);
-}
-
-// Runs a command of the X tools while the program goes on answering the display, as it does
-// while a writer works the mouse.
-void runServing(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    ASSERT_TRUE(process.waitForStarted(kPatience)) << program.toStdString();
-    ASSERT_TRUE(eventually([&] { return process.state() == QProcess::NotRunning; })) << program.toStdString();
-    EXPECT_TRUE(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
-        << program.toStdString() << " " << arguments.join(u' ').toStdString() << ": "
-        << process.readAllStandardError().toStdString();
-}
 
 // Whether the program answers the display while the mouse works, as it mostly does, or is busy
 // (saving a long text, say) and hears of the whole drag only once the button is up again.

@@ -2,6 +2,7 @@
 // screen through the window manager, and what the zoom, the column and the first-line indent do
 // to the pixels on the screen and the bytes in the backup. Keys go in through the X server.
 #include "support/main_window_controls.h"
+#include "desktop_commands.h"
 #include "x_client.h"
 
 #include "app/application.h"
@@ -27,21 +28,9 @@
 
 namespace {
 
-constexpr int kPatience = 10'000;  // ms
-
-bool eventually(const std::function<bool()> &condition)
-{
-    return QTest::qWaitFor(condition, kPatience);
-}
-
 void xdotool(const QStringList &arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    ASSERT_TRUE(process.waitForStarted(kPatience));
-    // The program answers the display while the tool waits.
-    ASSERT_TRUE(eventually([&] { return process.state() == QProcess::NotRunning; }));
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    runServing(QStringLiteral("xdotool"), arguments);
 }
 
 // The program on the test's folders, shown, its window placed by the window manager.
