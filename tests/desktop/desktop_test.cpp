@@ -3,6 +3,7 @@
 // window and typing through an input method.
 #include "support/main_window_controls.h"
 #include "desktop_commands.h"
+#include "desktop_program.h"
 #include "x_client.h"
 
 #include "aids/aid_windows.h"
@@ -81,36 +82,6 @@ bool closeTo(QPoint actual, QPoint expected)
 {
     return (actual - expected).manhattanLength() <= 4;
 }
-
-// The program as main() builds it, on the test's folders, with the display's real hotkeys.
-class DesktopProgram {
-public:
-    explicit DesktopProgram(TestContext &ctx)
-        : hotkeys(std::make_unique<X11GlobalHotkeys>())
-        , app(std::make_unique<Application>(ctx.context(), *hotkeys))
-    {
-        app->showAgreementModal = [] { return false; };
-        app->startUp();
-        window().show();
-    }
-
-    MainWindow &window() { return app->window(); }
-
-    // True once the window manager has placed the window where Qt believes it is.
-    bool settled(QWidget &widget, XClient &x)
-    {
-        return widget.isVisible() && x.frameOnScreen(widget.winId()) == widget.frameGeometry();
-    }
-
-    void startWriting(const QString &title)
-    {
-        ui(window()).titleField->setText(title);
-        QTest::mouseClick(ui(window()).startButton, Qt::LeftButton);
-    }
-
-    std::unique_ptr<X11GlobalHotkeys> hotkeys;
-    std::unique_ptr<Application> app;
-};
 
 // The program shown on the display, once the window manager has placed its window.
 class ShownProgram : public ::testing::Test {

@@ -3,6 +3,7 @@
 // to the pixels on the screen and the bytes in the backup. Keys go in through the X server.
 #include "support/main_window_controls.h"
 #include "desktop_commands.h"
+#include "desktop_program.h"
 #include "x_client.h"
 
 #include "app/application.h"
@@ -34,19 +35,11 @@ void xdotool(const QStringList &arguments)
 }
 
 // The program on the test's folders, shown, its window placed by the window manager.
-class PageProgram {
+class PageProgram : public DesktopProgram {
 public:
-    explicit PageProgram(TestContext &ctx)
-        : hotkeys(std::make_unique<X11GlobalHotkeys>())
-        , app(std::make_unique<Application>(ctx.context(), *hotkeys))
-    {
-        app->showAgreementModal = [] { return false; };
-        app->startUp();
-        window().show();
-    }
-    MainWindow &window() { return app->window(); }
+    using DesktopProgram::DesktopProgram;
     QPlainTextEdit *editor() { return ui(window()).editor; }
-    bool settled(XClient &x) { return window().isVisible() && x.frameOnScreen(window().winId()) == window().frameGeometry(); }
+    bool settled(XClient &x) { return DesktopProgram::settled(window(), x); }
     // Writing under a title, the keyboard in the editor as the writer's click leaves it.
     void startWriting(const QString &title, XClient &x)
     {
@@ -64,9 +57,6 @@ public:
         set(page);
         QTest::mouseClick(control<QPushButton>(page, u"保存设置"), Qt::LeftButton);
     }
-
-    std::unique_ptr<X11GlobalHotkeys> hotkeys;
-    std::unique_ptr<Application> app;
 };
 
 // What the X server shows of a widget now.
