@@ -46,12 +46,12 @@ ScriptConversionWindow *AidWindows::openScriptConversion()
         conversion_ = new ScriptConversionWindow(owner_);
         conversion_->setAttribute(Qt::WA_DeleteOnClose);
         ScriptConversionController *controller = &conversionController_;
-        connect(conversion_->toSimplifiedButton, &QPushButton::clicked, controller,
+        connect(conversion_, &ScriptConversionWindow::toSimplifiedRequested, controller,
                 [controller] { controller->convertEditorText(ScriptDirection::ToSimplified); });
-        connect(conversion_->toTraditionalButton, &QPushButton::clicked, controller,
+        connect(conversion_, &ScriptConversionWindow::toTraditionalRequested, controller,
                 [controller] { controller->convertEditorText(ScriptDirection::ToTraditional); });
-        conversion_->phraseChoiceBox->setChecked(controller->phrasesChosen());
-        connect(conversion_->phraseChoiceBox, &QCheckBox::toggled, controller,
+        conversion_->showPhrasesChosen(controller->phrasesChosen());
+        connect(conversion_, &ScriptConversionWindow::phrasesChosen, controller,
                 &ScriptConversionController::choosePhrases);
     }
     bringForward(*conversion_);

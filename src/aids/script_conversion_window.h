@@ -18,7 +18,16 @@ public:
 
     explicit ScriptConversionWindow(QWidget *parent = nullptr);
 
-    QPushButton *toSimplifiedButton;   // ADSAFE按钮2 "转化为简体"
-    QPushButton *toTraditionalButton;  // ADSAFE按钮1 "转化为繁体"
-    QCheckBox *phraseChoiceBox;        // 按词转换 "按词转换（更准确）"
+    // The phrase choice as stored, shown without reporting it back.
+    void showPhrasesChosen(bool chosen);
+
+Q_SIGNALS:
+    void toSimplifiedRequested();   // "转化为简体"
+    void toTraditionalRequested();  // "转化为繁体"
+    void phrasesChosen(bool chosen);  // the writer ticked or cleared "按词转换（更准确）"
+
+private:
+    QPushButton *toSimplifiedButton_;   // ADSAFE按钮2 "转化为简体"
+    QPushButton *toTraditionalButton_;  // ADSAFE按钮1 "转化为繁体"
+    QCheckBox *phraseChoiceBox_;        // 按词转换 "按词转换（更准确）"
 };

@@ -55,7 +55,7 @@ TEST(AidsInTheProgram, TheButtonAndTheMenuItemOpenOneConversionWindowThatConvert
     // Before writing the editor is locked: nothing changes.
     const QString welcome = ui(w).editor->toPlainText();
     ctx.prompter().clear();
-    QTest::mouseClick(window->toTraditionalButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, u"ADSAFE按钮1"), Qt::LeftButton);
     EXPECT_EQ(ctx.prompter().texts(), QStringList{QStringLiteral("可能还没有开始书写呢")});
     EXPECT_EQ(ui(w).editor->toPlainText(), welcome);
 
@@ -63,10 +63,10 @@ TEST(AidsInTheProgram, TheButtonAndTheMenuItemOpenOneConversionWindowThatConvert
     ui(w).editor->moveCursor(QTextCursor::End);
     typeText(ui(w).editor, QStringLiteral("头发“长”了，皇后说。"));
     ctx.prompter().clear();
-    QTest::mouseClick(window->toTraditionalButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, u"ADSAFE按钮1"), Qt::LeftButton);
     EXPECT_TRUE(ui(w).editor->toPlainText().endsWith(QStringLiteral("頭發『長』了，皇後說。")));
     EXPECT_EQ(ctx.prompter().texts(), QStringList{QStringLiteral("完成")});
-    QTest::mouseClick(window->toSimplifiedButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, u"ADSAFE按钮2"), Qt::LeftButton);
     EXPECT_TRUE(ui(w).editor->toPlainText().endsWith(QStringLiteral("头发“长”了，皇后说。")));
 }
 
@@ -93,7 +93,7 @@ TEST(AidsInTheProgram, AConversionIsOneUndoStepThatMarksTheTextAndKeepsTheSelect
     EXPECT_FALSE(phrases->isChecked());
     clickBox(phrases);
     EXPECT_TRUE(Settings(ctx.context().paths).readFlag(QStringLiteral("软件设置"), QStringLiteral("按词转换")));
-    QTest::mouseClick(window->toTraditionalButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, u"ADSAFE按钮1"), Qt::LeftButton);
     EXPECT_TRUE(ui(w).editor->toPlainText().endsWith(QStringLiteral("頭髮和皇后，乾隆，鐘錶")));
     EXPECT_EQ(ui(w).editor->textCursor().selectedText(), QStringLiteral("皇后"));
     EXPECT_TRUE(w.windowTitle().startsWith(u'*'));

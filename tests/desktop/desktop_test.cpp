@@ -450,8 +450,8 @@ TEST_F(DesktopTextTools, OneCtrlZAfterAConversionBringsBackTheTextAndItsBackup)
 
     ScriptConversionWindow *window = program.app->aidWindows().openScriptConversion();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window, kPatience));
-    window->phraseChoiceBox->setChecked(true);
-    QTest::mouseClick(window->toTraditionalButton, Qt::LeftButton);
+    QTest::mouseClick(control<QCheckBox>(window, u"按词转换"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, u"ADSAFE按钮1"), Qt::LeftButton);
     EXPECT_TRUE(ui(w).editor->toPlainText().endsWith(QStringLiteral("頭髮和皇后，乾隆年間。鐘錶\n一隻貓")))
         << ui(w).editor->toPlainText().toStdString();
     EXPECT_TRUE(w.windowTitle().startsWith(u'*'));
