@@ -17,7 +17,7 @@ struct FormatArguments {
     QString output = QStringLiteral("-");
 };
 
-std::optional<FormatArguments> parseArguments(const QStringList &args)
+std::optional<FormatArguments> parseFormatArguments(const QStringList &args)
 {
     FormatArguments parsed;
     QStringList files;
@@ -42,7 +42,7 @@ std::optional<FormatArguments> parseArguments(const QStringList &args)
 
 int runFormatCommand(const QStringList &args, QTextStream &, QTextStream &err)
 {
-    const std::optional<FormatArguments> parsed = parseArguments(args);
+    const std::optional<FormatArguments> parsed = parseFormatArguments(args);
     if (!parsed) {
         err << "usage: penmoor-tool " << QString::fromLatin1(kFormatToolCommand.usage).section(QLatin1String("   "), 0, 0)
             << '\n';

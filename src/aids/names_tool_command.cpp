@@ -17,7 +17,7 @@ struct NamesArguments {
     int count = 1;
 };
 
-std::optional<NamesArguments> parseArguments(const QStringList &args)
+std::optional<NamesArguments> parseNamesArguments(const QStringList &args)
 {
     NamesArguments parsed;
     std::optional<QString> kind;
@@ -56,7 +56,7 @@ std::optional<NamesArguments> parseArguments(const QStringList &args)
 
 int runNamesCommand(const QStringList &args, QTextStream &out, QTextStream &err)
 {
-    const std::optional<NamesArguments> parsed = parseArguments(args);
+    const std::optional<NamesArguments> parsed = parseNamesArguments(args);
     if (!parsed) {
         err << "usage: penmoor-tool " << QString::fromLatin1(kNamesToolCommand.usage).section(QLatin1String("   "), 0, 0)
             << " (N from 1 to " << kMostNames << ")\n";

@@ -20,7 +20,7 @@ struct ConvertArguments {
     bool phrases = false;  // by phrases through OpenCC instead of the character tables
 };
 
-std::optional<ConvertArguments> parseArguments(const QStringList &args)
+std::optional<ConvertArguments> parseConvertArguments(const QStringList &args)
 {
     std::optional<ScriptDirection> direction;
     bool phrases = false;
@@ -86,7 +86,7 @@ std::optional<QByteArray> convertKeepingEncoding(const QByteArray &bytes, const 
 
 int runConvertCommand(const QStringList &args, QTextStream &, QTextStream &err)
 {
-    const std::optional<ConvertArguments> parsed = parseArguments(args);
+    const std::optional<ConvertArguments> parsed = parseConvertArguments(args);
     if (!parsed) {
         err << "usage: penmoor-tool " << QString::fromLatin1(kConvertToolCommand.usage).section(QLatin1String("   "), 0, 0)
             << '\n';

@@ -20,7 +20,7 @@
 namespace {
 
 const QString kPlainExtension = QStringLiteral(".txt");
-const QString kEncryptedExtension = QStringLiteral(".qmf");
+const QString kEncryptedBackupExtension = u'.' + QLatin1String(kEncryptedDocumentExtension);
 const QString kSealedBackupExtension = u'.' + QLatin1String(kSealedExtension);
 
 // The folder holds every manuscript, encrypted ones too.
@@ -137,7 +137,7 @@ QString BackupCopy::fileNameFor(const QString &title, BackupKind kind)
 QString BackupCopy::extensionFor(BackupKind kind)
 {
     switch (kind) {
-    case BackupKind::Encrypted: return kEncryptedExtension;
+    case BackupKind::Encrypted: return kEncryptedBackupExtension;
     case BackupKind::Sealed: return kSealedBackupExtension;
     case BackupKind::PlainText: break;
     }

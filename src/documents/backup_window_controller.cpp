@@ -21,7 +21,6 @@
 
 namespace {
 
-const QString &kCaption = kProgramCaption;
 const QString kUntitled = QStringLiteral("（无标题）");
 const QString kNoBackups = QStringLiteral(
     "备份文件夹里还没有备份。在设置里开启丢稿找回后，书写时的文本会逐字备份到这里。");
@@ -240,7 +239,7 @@ bool BackupWindowController::unlockBackup()
     std::optional<QString> text = decipherBackupText(read.bytes, *password);
     if (!text) {
         wipeBytes(*password);
-        context_.prompter.inform(kCaption, wrongPasswordMessage(entry->fileName));
+        context_.prompter.inform(kProgramCaption, wrongPasswordMessage(entry->fileName));
         return false;
     }
     opened_ = OpenedBackup{std::move(*text), DocumentFormat::encryptedDocument(), std::move(*password), nullptr};
@@ -260,7 +259,7 @@ bool BackupWindowController::endWritingForRestore()
     // when it is.
     const bool backupKeepsText = backup_.keepsTextNow();
     ChoiceRequest question;
-    question.caption = kCaption;
+    question.caption = kProgramCaption;
     question.text = unsavedQuestion(session_.title(), chosenBackup()->title, backupKeepsText);
     question.choices = {kSaveFirst, kReplaceUnsaved, kKeepWriting};
     // Enter saves; Esc, like closing the box, keeps writing.

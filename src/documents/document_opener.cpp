@@ -21,15 +21,6 @@
 #include <QFileInfo>
 #include <QScopedValueRollback>
 
-namespace {
-
-const QString &kCaption = kProgramCaption;
-const QString kTextExtension = QStringLiteral("txt");
-const QString kEncryptedExtension = QStringLiteral("qmf");
-const QString kSoundExtension = QStringLiteral("wav");
-
-}  // namespace
-
 DocumentOpener::DocumentOpener(AppContext &context, WritingSession &session, WritingView &view, WritingMode &writing,
                                Settings &settings, DocumentPasswords &passwords, RecentDocuments &recent)
     : context_(context)
@@ -57,7 +48,7 @@ void DocumentOpener::openRecent(const QString &path)
 {
     // A link whose file is gone is gone too.
     if (!QFileInfo::exists(path)) {
-        context_.prompter.inform(kCaption, DocumentMessages::recentMissingMessage(path));
+        context_.prompter.inform(kProgramCaption, DocumentMessages::recentMissingMessage(path));
         recent_.forget(path);
         return;
     }
@@ -78,8 +69,8 @@ void DocumentOpener::open(const QString &path, OpenSource source)
     if (source != OpenSource::CommandLine)
         session_.setDocumentOpened(true);
     const QString extension = fileExtensionOf(path);
-    const bool namedDocument = isSealedDocumentPath(path) || extension == kTextExtension
-        || extension == kEncryptedExtension || (source == OpenSource::CommandLine && extension != kSoundExtension);
+    const bool namedDocument = isSealedDocumentPath(path) || extension == QLatin1String(kTextDocumentExtension)
+        || extension == QLatin1String(kEncryptedDocumentExtension) || (source == OpenSource::CommandLine && extension != QLatin1String(kSoundFileExtension));
     // Any other name is a sealed document only when its header says so.
     if (!namedDocument && !holdsSealedHeader(regularFileStart(path, kSealedHeaderSize + kSealedTagSize))) {
         openOther(path, source);
@@ -94,7 +85,7 @@ void DocumentOpener::open(const QString &path, OpenSource source)
         return;
     if (!namedDocument || isSealedDocumentPath(path) || holdsSealedHeader(file.bytes))
         openSealed(path, file.bytes, source);
-    else if (extension == kEncryptedExtension)
+    else if (extension == QLatin1String(kEncryptedDocumentExtension))
         openEncrypted(path, file.bytes, source);
     else
         openText(path, std::move(file.bytes), source);
@@ -102,10 +93,10 @@ void DocumentOpener::open(const QString &path, OpenSource source)
 
 void DocumentOpener::openOther(const QString &path, OpenSource source)
 {
-    if (fileExtensionOf(path) == kSoundExtension)
+    if (fileExtensionOf(path) == QLatin1String(kSoundFileExtension))
         Q_EMIT wavOpened(path);
     else if (source == OpenSource::Drop)
-        context_.prompter.inform(kCaption, DocumentMessages::kUnsupportedDrop);
+        context_.prompter.inform(kProgramCaption, DocumentMessages::kUnsupportedDrop);
 }
 
 void DocumentOpener::openText(const QString &path, QByteArray bytes, OpenSource source)
@@ -135,7 +126,7 @@ void DocumentOpener::openSealed(const QString &path, const QByteArray &bytes, Op
         const UnsealError reason = *error == SealedHeaderError::UnknownVersion ? UnsealError::UnknownVersion
             : *error == SealedHeaderError::Malformed                            ? UnsealError::Malformed
                                                                                 : UnsealError::Truncated;
-        context_.prompter.inform(kCaption, DocumentMessages::sealedOpenFailure(path, reason));
+        context_.prompter.inform(kProgramCaption, DocumentMessages::sealedOpenFailure(path, reason));
         return;
     }
     // Nothing changes until the text is unsealed: a wrong password shows nothing.
@@ -190,7 +181,7 @@ bool DocumentOpener::refuseWhileWriting()
 {
     if (!session_.isWriting())
         return false;
-    context_.prompter.inform(kCaption, DocumentMessages::kBusyWriting);
+    context_.prompter.inform(kProgramCaption, DocumentMessages::kBusyWriting);
     return true;
 }
 
@@ -200,9 +191,9 @@ bool DocumentOpener::refuseUnreadable(const QString &path, const std::optional<D
         return false;
     if (failure->error == FileReadError::TooLarge) {
         const std::optional<qint64> size = failure->size >= 0 ? std::optional<qint64>(failure->size) : std::nullopt;
-        context_.prompter.inform(kCaption, DocumentMessages::tooLargeMessage(path, size));
+        context_.prompter.inform(kProgramCaption, DocumentMessages::tooLargeMessage(path, size));
     } else {
-        context_.prompter.inform(kCaption, DocumentMessages::unreadableFileMessage(path, failure->reason));
+        context_.prompter.inform(kProgramCaption, DocumentMessages::unreadableFileMessage(path, failure->reason));
     }
     return true;
 }
@@ -212,7 +203,7 @@ bool DocumentOpener::refuseTooManyLines(const QString &path, const DecodedDocume
     const qsizetype lines = document.text.count(QLatin1Char('\n'));
     if (lines <= kMostOpenableLines)
         return false;
-    context_.prompter.inform(kCaption, DocumentMessages::tooManyLinesMessage(path, lines));
+    context_.prompter.inform(kProgramCaption, DocumentMessages::tooManyLinesMessage(path, lines));
     return true;
 }
 
@@ -226,7 +217,7 @@ void DocumentOpener::showDocument(const DecodedDocument &document, const QString
     session_.setOpenedContent(document.format, document.holdsExactText());
     view_.setEditorText(document.text);
     if (!document.holdsExactText())
-        context_.prompter.inform(kCaption, DocumentMessages::inexactFileWarning(path, document));
+        context_.prompter.inform(kProgramCaption, DocumentMessages::inexactFileWarning(path, document));
 }
 
 void DocumentOpener::markEncryptedDocumentUsed()

@@ -9,12 +9,6 @@
 #include "documents/writing_session.h"
 #include "settings/theme_view.h"
 
-namespace {
-
-const QString &kCaption = kProgramCaption;
-
-}  // namespace
-
 DocumentPasswords::DocumentPasswords(AppContext &context, WritingSession &session, ThemeView &theme)
     : context_(context)
     , session_(session)
@@ -59,7 +53,7 @@ std::shared_ptr<const SealingKey> DocumentPasswords::sealingKeyForSaving(bool ov
         if (!password)
             return nullptr;
         if (password->isEmpty()) {
-            context_.prompter.inform(kCaption, DocumentMessages::kSealedNeedsPassword);
+            context_.prompter.inform(kProgramCaption, DocumentMessages::kSealedNeedsPassword);
             continue;
         }
         QByteArray sessionBytes = GbkCodec::encode(*password);
@@ -76,7 +70,7 @@ std::shared_ptr<const SealingKey> DocumentPasswords::sealingKeyForSaving(bool ov
         wipeBytes(keyBytes);
         if (!key) {
             wipeBytes(sessionBytes);
-            context_.prompter.inform(kCaption, DocumentMessages::sealingKeyFailure());
+            context_.prompter.inform(kProgramCaption, DocumentMessages::sealingKeyFailure());
             return nullptr;
         }
         session_.setPassword(sessionBytes);
@@ -108,7 +102,7 @@ std::optional<DocumentPasswords::Unsealed> DocumentPasswords::unsealWithAskedPas
         }
         wipeBytes(password->data(), size_t(password->size()) * sizeof(QChar));
         const UnsealError error = std::get<UnsealError>(unsealed);
-        context_.prompter.inform(kCaption, DocumentMessages::sealedOpenFailure(path, error));
+        context_.prompter.inform(kProgramCaption, DocumentMessages::sealedOpenFailure(path, error));
         // Another password may open it; nothing else would.
         if (error != UnsealError::WrongKeyOrDamaged)
             return std::nullopt;

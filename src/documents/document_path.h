@@ -16,8 +16,12 @@ QString baseTitleOf(const QString &path);
 // so "稿.qmf" and "稿.qmf.bak" are encrypted while "稿.QMF" is not.
 bool isEncryptedDocumentPath(const QString &path);
 
-// The extension of sealed documents, without its dot.
+// The extensions the open and save flows know, without their dots: plain text, the legacy
+// encrypted documents, sealed documents and sound recordings.
+inline constexpr char kTextDocumentExtension[] = "txt";
+inline constexpr char kEncryptedDocumentExtension[] = "qmf";
 inline constexpr char kSealedExtension[] = "pmseal";
+inline constexpr char kSoundFileExtension[] = "wav";
 
 // True when the file name ends in ".pmseal", whatever the case: such a path is saved sealed. The
 // name never contains ".qmf" by itself, so the legacy rule above does not catch it; a name holding

@@ -6,6 +6,7 @@
 #include "documents/document_file.h"
 #include "documents/document_messages.h"
 #include "documents/document_passwords.h"
+#include "documents/document_path.h"
 #include "documents/recent_documents.h"
 #include "documents/sealed_format.h"
 #include "documents/writing_mode.h"
@@ -14,13 +15,6 @@
 #include "settings/settings_model.h"
 
 #include <QDir>
-
-namespace {
-
-const QString &kCaption = kProgramCaption;
-const QString kTextExtension = QStringLiteral("txt");
-
-}  // namespace
 
 DocumentSaver::DocumentSaver(AppContext &context, WritingSession &session, WritingView &view, WritingMode &writing,
                              DocumentPasswords &passwords, const Settings &settings, RecentDocuments &recent)
@@ -41,7 +35,7 @@ std::optional<QString> DocumentSaver::chooseSavePath()
     request.fileName = view_.title();
     request.note = DocumentMessages::saveEncodingNote(plainFormatForNewPlace());
     request.filters = DocumentMessages::kSaveFilters;
-    request.defaultSuffix = kTextExtension;
+    request.defaultSuffix = QLatin1String(kTextDocumentExtension);
     return context_.prompter.chooseSaveFile(request);
 }
 
@@ -51,7 +45,7 @@ DocumentSaver::SaveOutcome DocumentSaver::saveDocument(WritingEnd end)
         const std::optional<QString> path = chooseSavePath();
         return path ? writeAndEnd(*path, end) : SaveOutcome::Cancelled;
     }
-    switch (context_.prompter.ask(kCaption, DocumentMessages::kOverwriteQuestion, PromptButtons::YesNoCancel)) {
+    switch (context_.prompter.ask(kProgramCaption, DocumentMessages::kOverwriteQuestion, PromptButtons::YesNoCancel)) {
     case PromptAnswer::Yes:
         if (!mayOverwrite(session_.openedFilePath()))
             return SaveOutcome::Cancelled;
@@ -74,7 +68,7 @@ bool DocumentSaver::mayOverwrite(const QString &path)
 {
     // However the opened file was chosen again, writing it loses the bytes that showed as stand-ins.
     return !isOpenedFile(path) || !session_.openedTextInexact()
-        || context_.prompter.ask(kCaption, DocumentMessages::inexactOverwriteQuestion(path), PromptButtons::OkCancel,
+        || context_.prompter.ask(kProgramCaption, DocumentMessages::inexactOverwriteQuestion(path), PromptButtons::OkCancel,
                                  PromptAnswer::Cancel)
         == PromptAnswer::Ok;
 }
@@ -165,7 +159,7 @@ DocumentSaver::SaveOutcome DocumentSaver::writeFile(const QString &path, Written
                                      opened.encrypted || opened.sealed);
     }
     if (!result.ok) {
-        context_.prompter.inform(kCaption,
+        context_.prompter.inform(kProgramCaption,
                                  result.message() + QStringLiteral("\r\n") + DocumentMessages::unsavedTextHint());
         return SaveOutcome::Failed;
     }
@@ -192,7 +186,7 @@ bool DocumentSaver::saveBeforeExit(bool backupKeepsText)
     if (!file.isEmpty() && openedFileHoldsText())
         return true;
     ChoiceRequest question;
-    question.caption = kCaption;
+    question.caption = kProgramCaption;
     question.text = DocumentMessages::closeQuestion(session_.title(), QDir::toNativeSeparators(file), backupKeepsText);
     question.choices = file.isEmpty()
         ? QStringList{DocumentMessages::kSaveNew, DocumentMessages::kQuitUnsaved, DocumentMessages::kBackToWriting}

@@ -1,5 +1,6 @@
 #include "aids/name_generator.h"
 #include "core/gbk_codec.h"
+#include "support/gbk_text.h"
 #include "support/test_context.h"
 
 #include <QHash>
@@ -10,11 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray gbk(const char16_t *text)
-{
-    return GbkCodec::encode(QStringView(text));
-}
 
 bool inRandomBlock(char byte)
 {

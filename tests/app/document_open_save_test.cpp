@@ -9,6 +9,7 @@
 #include "documents/sealed_format.h"
 #include "documents/writing_mode.h"
 #include "platform/termination_signals.h"
+#include "support/gbk_text.h"
 #include "support/main_window_controls.h"
 
 #include <QAction>
@@ -37,11 +38,6 @@
 namespace {
 
 using Kind = ScriptedPrompter::Kind;
-
-QByteArray gbk(const QString &text)
-{
-    return GbkCodec::encode(text);
-}
 
 // One run of the program on its own folders, with the helpers opening and saving need.
 class Session {

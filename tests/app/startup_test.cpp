@@ -1,18 +1,19 @@
 #include "aids/link_addresses.h"
+#include "app/app_harness.h"
 #include "app/main_window_layout.h"
 #include "app/start_menu.h"
 #include "core/atomic_file.h"
 #include "core/gbk_codec.h"
 #include "documents/backup_controller.h"
+#include "documents/document_messages.h"
 #include "documents/writing_mode.h"
 #include "platform/file_attributes.h"
 #include "platform/program_directory.h"
 #include "platform/termination_signals.h"
+#include "platform/x11_global_hotkeys.h"
 #include "settings/colour_picker.h"
 #include "settings/settings_page.h"
-#include "app/app_harness.h"
-#include "documents/document_messages.h"
-#include "platform/x11_global_hotkeys.h"
+#include "support/gbk_text.h"
 #include "support/main_window_controls.h"
 
 #include <QAction>
@@ -37,11 +38,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray gbk(const QString &text)
-{
-    return GbkCodec::encode(text);
-}
 
 QString iniPath(TestContext &ctx)
 {

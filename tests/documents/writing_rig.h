@@ -2,10 +2,10 @@
 
 #include "core/atomic_file.h"
 #include "core/gbk_codec.h"
+#include "documents/document_key.h"
 #include "documents/document_messages.h"
 #include "documents/document_opener.h"
 #include "documents/document_passwords.h"
-#include "documents/document_key.h"
 #include "documents/document_saver.h"
 #include "documents/recent_documents.h"
 #include "documents/text_cipher.h"
@@ -15,6 +15,7 @@
 #include "settings/settings.h"
 #include "settings/settings_model.h"
 #include "support/fake_views.h"
+#include "support/gbk_text.h"
 #include "support/test_context.h"
 
 #include <QStringList>
@@ -33,11 +34,6 @@ inline std::string str(const QString &text)
 
 // The day of the fixed clock, as the encrypted-document stamp in setting.ini reads it.
 inline const QString kRigToday = QStringLiteral("20261211");
-
-inline QByteArray gbk(const QString &text)
-{
-    return GbkCodec::encode(text);
-}
 
 // The key text of an encrypted (.qmf) document under password, and a text enciphered with it.
 inline QByteArray qmfKey(const QString &password)

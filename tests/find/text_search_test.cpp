@@ -1,17 +1,13 @@
 #include "core/editor_limits.h"
 #include "core/gbk_codec.h"
 #include "find/text_search.h"
+#include "support/gbk_text.h"
 
 #include <QList>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray gbk(const char16_t *text)
-{
-    return GbkCodec::encode(QString::fromUtf16(text));
-}
 
 struct FindCase {
     const char *name;

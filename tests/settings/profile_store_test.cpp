@@ -5,6 +5,7 @@
 #include "settings/setting_keys.h"
 #include "settings/settings.h"
 #include "settings/settings_model.h"
+#include "support/gbk_text.h"
 #include "support/test_context.h"
 
 #include <QDir>
@@ -18,11 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray gbk(const char *utf8)
-{
-    return GbkCodec::encode(QString::fromUtf8(utf8));
-}
 
 class ProfileStoreTest : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 #include "core/line_counter.h"
 #include "settings/tip_catalog.h"
 #include "settings/tip_list.h"
+#include "support/gbk_text.h"
 
 #include <QRegularExpression>
 
@@ -10,11 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray gbk(const char *utf8)
-{
-    return GbkCodec::encode(QString::fromUtf8(utf8));
-}
 
 struct SplitCase {
     const char *name;

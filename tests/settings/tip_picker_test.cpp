@@ -5,6 +5,7 @@
 #include "settings/tip_catalog.h"
 #include "settings/tip_list.h"
 #include "settings/tip_picker.h"
+#include "support/gbk_text.h"
 #include "support/test_context.h"
 
 #include <QDir>
@@ -20,11 +21,6 @@
 #include <vector>
 
 namespace {
-
-QByteArray gbk(const char *utf8)
-{
-    return GbkCodec::encode(QString::fromUtf8(utf8));
-}
 
 // Answers each draw with a scripted value and records the range it was asked for.
 class RecordingRandom : public RandomSource {

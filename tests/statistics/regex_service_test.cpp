@@ -1,14 +1,10 @@
 #include "core/gbk_codec.h"
 #include "statistics/regex_service.h"
+#include "support/gbk_text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray gbk(const QString &text)
-{
-    return GbkCodec::encode(text);
-}
 
 RegexOptions caseSensitive(bool value)
 {
