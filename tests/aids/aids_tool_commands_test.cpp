@@ -15,11 +15,6 @@
 
 namespace {
 
-ToolRun runTool(const QStringList &args, const QByteArray &input = {})
-{
-    return ::runTool(QStringLiteral(PENMOOR_TOOL), args, input);
-}
-
 QStringList convertArgs(const char *script, const QStringList &files = {})
 {
     return QStringList{QStringLiteral("convert"), QStringLiteral("--to"), QString::fromLatin1(script)} + files;
@@ -56,12 +51,12 @@ TEST(ConvertToolCommand, KeepsTheEncodingItRead)
         const QString in = dir.filePath(QStringLiteral("简体.txt"));
         const QString out = dir.filePath(QStringLiteral("繁體.txt"));
         ASSERT_TRUE(writeFileAtomically(in, c.simplified).ok);
-        const ToolRun toTraditional = runTool(convertArgs("traditional", {in, out}));
+        const ToolRun toTraditional = runPenmoorTool(convertArgs("traditional", {in, out}));
         EXPECT_EQ(toTraditional.exitCode, 0) << toTraditional.err.toStdString();
         EXPECT_EQ(readFile(out), c.traditional);
         EXPECT_EQ(readFile(in), c.simplified);  // the input is left alone
         // Standard input to standard output, and back.
-        const ToolRun back = runTool(convertArgs("simplified", {QStringLiteral("-"), QStringLiteral("-")}), c.traditional);
+        const ToolRun back = runPenmoorTool(convertArgs("simplified", {QStringLiteral("-"), QStringLiteral("-")}), c.traditional);
         EXPECT_EQ(back.exitCode, 0);
         EXPECT_EQ(back.out.size(), c.simplified.size());
         // 後 comes back as 后 where it was 后; 来 is 來 and back.
@@ -71,17 +66,17 @@ TEST(ConvertToolCommand, KeepsTheEncodingItRead)
 
 TEST(ConvertToolCommand, WithoutFilesItFiltersAndInPlaceItReplaces)
 {
-    const ToolRun filtered = runTool(convertArgs("traditional"), GbkCodec::encode(u"国语"));
+    const ToolRun filtered = runPenmoorTool(convertArgs("traditional"), GbkCodec::encode(u"国语"));
     EXPECT_EQ(filtered.exitCode, 0);
     EXPECT_EQ(filtered.out, GbkCodec::encode(u"國語"));
 
     TestContext test;
     const QString file = QDir(test.workingDir()).filePath(QStringLiteral("稿.txt"));
     ASSERT_TRUE(writeFileAtomically(file, GbkCodec::encode(u"國語")).ok);
-    EXPECT_EQ(runTool(convertArgs("simplified", {file, file})).exitCode, 0);
+    EXPECT_EQ(runPenmoorTool(convertArgs("simplified", {file, file})).exitCode, 0);
     EXPECT_EQ(readFile(file), GbkCodec::encode(u"国语"));
     // Only into a file: standard output for "-".
-    const ToolRun toOutput = runTool(convertArgs("traditional", {file}));
+    const ToolRun toOutput = runPenmoorTool(convertArgs("traditional", {file}));
     EXPECT_EQ(toOutput.exitCode, 0);
     EXPECT_EQ(toOutput.out, GbkCodec::encode(u"國語"));
 }
@@ -94,7 +89,7 @@ TEST(ConvertToolCommand, APrivateInputGivesAPrivateOutput)
     const QString out = dir.filePath(QStringLiteral("私繁.txt"));
     ASSERT_TRUE(writeFileAtomically(in, GbkCodec::encode(u"日记")).ok);
     ASSERT_TRUE(QFile::setPermissions(in, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    ASSERT_EQ(runTool(convertArgs("traditional", {in, out})).exitCode, 0);
+    ASSERT_EQ(runPenmoorTool(convertArgs("traditional", {in, out})).exitCode, 0);
     EXPECT_EQ(readFile(out), GbkCodec::encode(u"日記"));
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
         | QFileDevice::WriteOther;
@@ -136,7 +131,7 @@ TEST(ConvertToolCommand, RefusesWhatItCannotConvertAndSaysWhy)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const ToolRun run = runTool(c.args);
+        const ToolRun run = runPenmoorTool(c.args);
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
@@ -147,7 +142,7 @@ TEST(ConvertToolCommand, RefusesWhatItCannotConvertAndSaysWhy)
 
 TEST(NamesToolCommand, PrintsPersonNames)
 {
-    const ToolRun run = runTool({QStringLiteral("names"), QStringLiteral("person"), QStringLiteral("--count"), QStringLiteral("50")});
+    const ToolRun run = runPenmoorTool({QStringLiteral("names"), QStringLiteral("person"), QStringLiteral("--count"), QStringLiteral("50")});
     EXPECT_EQ(run.exitCode, 0);
     const QStringList names = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(names.size(), 50);
@@ -169,7 +164,7 @@ TEST(NamesToolCommand, PrintsPlaceNamesWithTheSuffix)
         {{QStringLiteral("--suffix"), QString()}, QString()},
     };
     for (const Case &c : cases) {
-        const ToolRun run = runTool(QStringList{QStringLiteral("names"), QStringLiteral("place"), QStringLiteral("--count"),
+        const ToolRun run = runPenmoorTool(QStringList{QStringLiteral("names"), QStringLiteral("place"), QStringLiteral("--count"),
                                                 QStringLiteral("20")} + c.options);
         EXPECT_EQ(run.exitCode, 0);
         const QStringList names = QString::fromUtf8(run.out).split(u'\n');
@@ -196,7 +191,7 @@ TEST(NamesToolCommand, RefusesBadUsage)
         {QStringLiteral("names"), QStringLiteral("place"), QStringLiteral("--suffix"), QStringLiteral("😂")},
     };
     for (const QStringList &args : bad) {
-        const ToolRun run = runTool(args);
+        const ToolRun run = runPenmoorTool(args);
         EXPECT_EQ(run.exitCode, 2) << args.join(u' ').toStdString();
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_FALSE(run.err.isEmpty());
@@ -217,20 +212,20 @@ TEST(ConvertToolCommand, WithPhrasesItGivesWhatTheOpenccProgramGivesBothWays)
         process.waitForFinished(60000);
         return process.readAllStandardOutput();
     };
-    const ToolRun toTraditional = runTool(convertArgs("traditional") << QStringLiteral("--phrases"), simplified);
+    const ToolRun toTraditional = runPenmoorTool(convertArgs("traditional") << QStringLiteral("--phrases"), simplified);
     EXPECT_EQ(toTraditional.exitCode, 0) << toTraditional.err.toStdString();
     EXPECT_TRUE(toTraditional.out == opencc("s2t.json", simplified));
     EXPECT_TRUE(toTraditional.out.endsWith(QStringLiteral("\n頭髮 皇后 鐘錶 一隻 乾隆\n").toUtf8()));
-    const ToolRun back = runTool(convertArgs("simplified") << QStringLiteral("--phrases"), toTraditional.out);
+    const ToolRun back = runPenmoorTool(convertArgs("simplified") << QStringLiteral("--phrases"), toTraditional.out);
     EXPECT_EQ(back.exitCode, 0) << back.err.toStdString();
     EXPECT_TRUE(back.out == opencc("t2s.json", toTraditional.out));
 
     // A GBK text stays GBK.
-    const ToolRun gbk = runTool(convertArgs("traditional") << QStringLiteral("--phrases"),
+    const ToolRun gbk = runPenmoorTool(convertArgs("traditional") << QStringLiteral("--phrases"),
                                 GbkCodec::encode(QStringLiteral("头发\r\n皇后")));
     EXPECT_EQ(gbk.out, GbkCodec::encode(QStringLiteral("頭髮\r\n皇后")));
     // Without the choice, the tables.
-    const ToolRun tables = runTool(convertArgs("traditional"), QStringLiteral("头发 皇后").toUtf8());
+    const ToolRun tables = runPenmoorTool(convertArgs("traditional"), QStringLiteral("头发 皇后").toUtf8());
     EXPECT_EQ(tables.out, QStringLiteral("頭發 皇後").toUtf8());
 }
 
@@ -256,17 +251,17 @@ TEST(FormatToolCommand, GivesTheSameBytesAsTheLayoutInTheEditor)
     const QDir dir(test.workingDir());
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const ToolRun filtered = runTool(QStringList{QStringLiteral("format")} + c.options, c.input);
+        const ToolRun filtered = runPenmoorTool(QStringList{QStringLiteral("format")} + c.options, c.input);
         EXPECT_EQ(filtered.exitCode, 0) << filtered.err.toStdString();
         EXPECT_EQ(filtered.out, c.expected);
         const QString in = dir.filePath(QStringLiteral("稿.txt"));
         const QString out = dir.filePath(QStringLiteral("排版.txt"));
         ASSERT_TRUE(writeFileAtomically(in, c.input).ok);
-        const ToolRun files = runTool(QStringList{QStringLiteral("format")} + c.options + QStringList{in, out});
+        const ToolRun files = runPenmoorTool(QStringList{QStringLiteral("format")} + c.options + QStringList{in, out});
         EXPECT_EQ(files.exitCode, 0) << files.err.toStdString();
         EXPECT_EQ(readFile(out), c.expected);
     }
-    const ToolRun wrong = runTool({QStringLiteral("format"), QStringLiteral("--blank")});
+    const ToolRun wrong = runPenmoorTool({QStringLiteral("format"), QStringLiteral("--blank")});
     EXPECT_EQ(wrong.exitCode, 2);
     EXPECT_TRUE(wrong.err.contains(QStringLiteral("usage: penmoor-tool format")));
 }

@@ -1,3 +1,4 @@
+#include "audio/fake_wav_panel.h"
 #include "audio/wav_file_info.h"
 #include "audio/wav_header.h"
 #include "audio/wav_panel_controller.h"
@@ -120,13 +121,6 @@ const HeaderCase kCases[] = {
     {"float with a byte rate of 0", {3, 1, 8000, 0, 4, 32, {}}, Problem::BadByteRate, "文件头写着每秒0字节"},
 };
 
-class FakeWavPanel : public WavPanelView {
-public:
-    void showPanel(bool shown) override { this->shown = shown; }
-    void showFileName(const QString &) override {}
-    bool shown = false;
-};
-
 }  // namespace
 
 TEST(WavHeaderCheck, TheReaderFindsWhatMakesNoSenseAndTheWindowSaysItInChinese)
@@ -167,7 +161,7 @@ TEST(WavHeaderCheck, WavInfoRefusesANonsenseHeaderAndReadsPcmInsideExtensible)
     for (const HeaderCase &c : kCases) {
         const QString path = ctx.programFile(QStringLiteral("声音.wav"));
         ASSERT_TRUE(writeFileAtomically(path, wavFile(c.format)).ok);
-        const ToolRun run = runTool(QStringLiteral(PENMOOR_TOOL_PATH), {QStringLiteral("wav-info"), path});
+        const ToolRun run = runPenmoorTool({QStringLiteral("wav-info"), path});
         if (c.problem == Problem::None) {
             EXPECT_EQ(run.exitCode, 0) << c.name << run.err.toStdString();
             EXPECT_TRUE(run.outText().startsWith(c.format.tag == 1 ? QStringLiteral("format: PCM\n")
@@ -183,11 +177,11 @@ TEST(WavHeaderCheck, WavInfoRefusesANonsenseHeaderAndReadsPcmInsideExtensible)
     // The extensible block tells its valid bits; one that holds no PCM is named by its sub-format.
     const QString path = ctx.programFile(QStringLiteral("浮点.wav"));
     ASSERT_TRUE(writeFileAtomically(path, wavFile({0xFFFE, 1, 8000, 32000, 4, 32, extensible(32, 3)})).ok);
-    const ToolRun floats = runTool(QStringLiteral(PENMOOR_TOOL_PATH), {QStringLiteral("wav-info"), path});
+    const ToolRun floats = runPenmoorTool({QStringLiteral("wav-info"), path});
     EXPECT_EQ(floats.exitCode, 1);
     EXPECT_EQ(floats.err, QStringLiteral("penmoor-tool wav-info: ") + path + QStringLiteral(": not PCM (format tag 65534, sub-format 3)\n"));
     ASSERT_TRUE(writeFileAtomically(path, wavFile(kCases[4].format)).ok);
-    EXPECT_TRUE(runTool(QStringLiteral(PENMOOR_TOOL_PATH), {QStringLiteral("wav-info"), path})
+    EXPECT_TRUE(runPenmoorTool({QStringLiteral("wav-info"), path})
                     .outText()
                     .contains(QStringLiteral("bits per sample: 24\nvalid bits per sample: 20\n")));
 }

@@ -1,3 +1,4 @@
+#include "audio/fake_wav_panel.h"
 #include "audio/start_cue.h"
 #include "audio/wav_header.h"
 #include "audio/wav_panel_controller.h"
@@ -5,20 +6,11 @@
 #include "audio/wav_player.h"
 #include "core/atomic_file.h"
 #include "support/test_context.h"
-
-#include <QProcess>
+#include "support/tool_run.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-class FakeWavPanel : public WavPanelView {
-public:
-    void showPanel(bool shown) override { this->shown = shown; }
-    void showFileName(const QString &name) override { this->name = name; }
-    bool shown = false;
-    QString name = WavPanelController::kNoFileName;
-};
 
 class Playback : public ::testing::Test {
 protected:
@@ -129,19 +121,9 @@ TEST(StartCue, IsUnderHalfASecondOfStereoThatStartsAndEndsQuietly)
     EXPECT_NE(cue.mid(cue.size() / 4, 400), QByteArray(400, '\0'));
 }
 
-struct ToolRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
 ToolRun wavInfo(const QStringList &args)
 {
-    QProcess process;
-    process.start(QStringLiteral(PENMOOR_TOOL_PATH), QStringList{QStringLiteral("wav-info")} + args);
-    process.waitForFinished(10000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return runPenmoorTool(QStringList{QStringLiteral("wav-info")} + args);
 }
 
 TEST(WavInfoTool, PrintsTheHeaderFieldsAndTheDuration)
@@ -151,7 +133,7 @@ TEST(WavInfoTool, PrintsTheHeaderFieldsAndTheDuration)
     ASSERT_TRUE(writeFileAtomically(path, RecordingFormat::header(24000) + QByteArray(24000, '\0')).ok);
     const ToolRun run = wavInfo({path});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, QStringLiteral("format: PCM\nchannels: 1\nsample rate: 8000 Hz\nbyte rate: 16000 bytes/s\n"
+    EXPECT_EQ(run.outText(), QStringLiteral("format: PCM\nchannels: 1\nsample rate: 8000 Hz\nbyte rate: 16000 bytes/s\n"
                                       "block align: 2 bytes\nbits per sample: 16\nRIFF length: 24036 bytes\n"
                                       "data length: 24000 bytes\nduration: 1.500 s\n"));
 }

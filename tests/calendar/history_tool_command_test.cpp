@@ -7,23 +7,17 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-const QString kTool = QStringLiteral(PENMOOR_TOOL);
-
-}  // namespace
-
 TEST(HistoryToolTest, PrintsTheDaysOldestFirstAndSaysWhatItSkipped)
 {
     TestContext ctx;
     const QString path = WritingDaysFile::in(ctx.context().paths).path();
     ASSERT_TRUE(writeFileAtomically(path, "2026-12-13 1234 56\n损坏的一行\n2024-02-29 7 1\n").ok);
-    const ToolRun plain = runTool(kTool, {QStringLiteral("history"), QStringLiteral("--program-dir"), ctx.programDir()});
+    const ToolRun plain = runPenmoorTool({QStringLiteral("history"), QStringLiteral("--program-dir"), ctx.programDir()});
     EXPECT_EQ(plain.exitCode, 0);
     EXPECT_EQ(plain.out, QByteArray("2024-02-29 7 1\n2026-12-13 1234 56\n"));
     EXPECT_TRUE(plain.err.contains(QStringLiteral("1 line(s)"))) << plain.err.toStdString();
 
-    const ToolRun csv = runTool(kTool, {QStringLiteral("history"), QStringLiteral("--csv"), QStringLiteral("--program-dir"),
+    const ToolRun csv = runPenmoorTool({QStringLiteral("history"), QStringLiteral("--csv"), QStringLiteral("--program-dir"),
                                         ctx.programDir()});
     EXPECT_EQ(csv.exitCode, 0);
     EXPECT_EQ(csv.out, QByteArray("date,characters,minutes\n2024-02-29,7,1\n2026-12-13,1234,56\n"));
@@ -32,7 +26,7 @@ TEST(HistoryToolTest, PrintsTheDaysOldestFirstAndSaysWhatItSkipped)
 TEST(HistoryToolTest, NoRecordPrintsNothingAndMistakesAreSaid)
 {
     TestContext ctx;
-    const ToolRun empty = runTool(kTool, {QStringLiteral("history"), QStringLiteral("--program-dir"), ctx.programDir()});
+    const ToolRun empty = runPenmoorTool({QStringLiteral("history"), QStringLiteral("--program-dir"), ctx.programDir()});
     EXPECT_EQ(empty.exitCode, 0);
     EXPECT_EQ(empty.out, QByteArray());
     EXPECT_EQ(empty.err, QString());
@@ -47,7 +41,7 @@ TEST(HistoryToolTest, NoRecordPrintsNothingAndMistakesAreSaid)
         {"no such folder", {QStringLiteral("--program-dir"), QDir(ctx.programDir()).filePath(QStringLiteral("无"))}, 1},
     };
     for (const auto &c : cases) {
-        const ToolRun run = runTool(kTool, QStringList{QStringLiteral("history")} + c.args);
+        const ToolRun run = runPenmoorTool(QStringList{QStringLiteral("history")} + c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.name;
         EXPECT_FALSE(run.err.isEmpty()) << c.name;
         EXPECT_EQ(run.out, QByteArray()) << c.name;
@@ -55,7 +49,7 @@ TEST(HistoryToolTest, NoRecordPrintsNothingAndMistakesAreSaid)
 
     // A record that cannot be read is an error, not an empty history.
     ASSERT_TRUE(QDir(ctx.programDir()).mkdir(WritingDaysFile::kFileName));
-    const ToolRun unreadable = runTool(kTool, {QStringLiteral("history"), QStringLiteral("--program-dir"), ctx.programDir()});
+    const ToolRun unreadable = runPenmoorTool({QStringLiteral("history"), QStringLiteral("--program-dir"), ctx.programDir()});
     EXPECT_EQ(unreadable.exitCode, 1);
     EXPECT_TRUE(unreadable.err.contains(QStringLiteral("写作日历.txt"))) << unreadable.err.toStdString();
 }

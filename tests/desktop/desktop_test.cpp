@@ -698,8 +698,7 @@ TEST(DesktopCalendar, ChineseTypedInTheRealProgramIsInTheHistoryAfterQuitting)
     for (const QChar c : typed)
         ASSERT_TRUE(line.contains(c)) << typed.toStdString();
 
-    const ToolRun history = runTool(QStringLiteral(PENMOOR_TOOL),
-                                    {QStringLiteral("history"), QStringLiteral("--program-dir"), folder.path()});
+    const ToolRun history = runPenmoorTool({QStringLiteral("history"), QStringLiteral("--program-dir"), folder.path()});
     ASSERT_EQ(history.exitCode, 0) << history.err.toStdString();
     const QString today = QDate::currentDate().toString(Qt::ISODate);
     EXPECT_TRUE(history.outText().startsWith(today + u' ' + QString::number(typed.size()) + u' '))

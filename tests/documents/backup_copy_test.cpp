@@ -4,6 +4,7 @@
 #include "documents/document_codec.h"
 #include "documents/document_key.h"
 #include "documents/text_cipher.h"
+#include "support/plain_file.h"
 #include "support/test_context.h"
 
 #include <QCoreApplication>
@@ -338,17 +339,6 @@ TEST(BackupCopy, ReportsTheFirstFailureOfEachSessionOnce)
     EXPECT_TRUE(copy.takeProblem().has_value());
 }
 
-namespace {
-
-mode_t modeOf(const QString &path)
-{
-    struct stat status {};
-    EXPECT_EQ(stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
-    return status.st_mode & 0777;
-}
-
-}  // namespace
-
 TEST(BackupCopy, AnEncryptedDocumentsBackupIsCipheredUnderItsKeyAndPrivate)
 {
     TestContext test;
@@ -365,8 +355,8 @@ TEST(BackupCopy, AnEncryptedDocumentsBackupIsCipheredUnderItsKeyAndPrivate)
     const std::optional<QByteArray> stored = readWholeFile(path);
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(*stored, encryptText(GbkCodec::encode(QStringLiteral("私密日记\r\n今天的事")), key));
-    EXPECT_EQ(modeOf(path), 0600u);
-    EXPECT_EQ(modeOf(copy.backupFolderPath()), 0700u);
+    EXPECT_EQ(fileModeOf(path), 0600u);
+    EXPECT_EQ(fileModeOf(copy.backupFolderPath()), 0700u);
     EXPECT_FALSE(QFileInfo::exists(copy.backupFilePath(title)));
 
     // Its generations are as private as the backup, and ciphered as it was.
@@ -375,7 +365,7 @@ TEST(BackupCopy, AnEncryptedDocumentsBackupIsCipheredUnderItsKeyAndPrivate)
     ASSERT_TRUE(copy.flush().ok());
     const QString generation = QDir(copy.backupFolderPath()).filePath(QStringLiteral("私密日记 2026-12-12 13.05.qmf"));
     EXPECT_EQ(readWholeFile(generation), stored);
-    EXPECT_EQ(modeOf(generation), 0600u);
+    EXPECT_EQ(fileModeOf(generation), 0600u);
 
     // A plain document of the same title has a plain backup of its own.
     copy.schedule(BackupRequest{title, QStringLiteral("公开的"), at, {}});
@@ -424,7 +414,7 @@ TEST(BackupCopy, TheFolderAndEveryBackupAreTheOwnersAloneAlsoWhenTheFolderWasThe
     TestContext test;
     BackupCopy copy(test.programDir());
     ASSERT_TRUE(copy.ensureBackupFolder());
-    EXPECT_EQ(modeOf(copy.backupFolderPath()), 0700u);
+    EXPECT_EQ(fileModeOf(copy.backupFolderPath()), 0700u);
 
     TestContext other;
     BackupCopy existing(other.programDir());
@@ -433,12 +423,12 @@ TEST(BackupCopy, TheFolderAndEveryBackupAreTheOwnersAloneAlsoWhenTheFolderWasThe
                                                                         | QFileDevice::ExeOwner | QFileDevice::ReadOther
                                                                         | QFileDevice::ExeOther));
     ASSERT_TRUE(existing.ensureBackupFolder());
-    EXPECT_EQ(modeOf(existing.backupFolderPath()), 0700u);
+    EXPECT_EQ(fileModeOf(existing.backupFolderPath()), 0700u);
 
     existing.beginSession();
     existing.schedule(typed(QStringLiteral("第三章"), QStringLiteral("公开的稿子"), fixedDateTime(2026, 12, 13)));
     ASSERT_TRUE(existing.flush().ok());
-    EXPECT_EQ(modeOf(existing.backupFilePath(QStringLiteral("第三章"))), 0600u);
+    EXPECT_EQ(fileModeOf(existing.backupFilePath(QStringLiteral("第三章"))), 0600u);
 }
 
 TEST(BackupCopy, ASessionsFirstWriteRemovesWhatAKilledReplaceLeftOfItsFile)

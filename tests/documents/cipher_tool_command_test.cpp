@@ -1,10 +1,12 @@
 #include "core/gbk_codec.h"
-#include "documents/document_key.h"
 #include "documents/document_codec.h"
 #include "documents/document_file.h"
 #include "documents/document_format.h"
+#include "documents/document_key.h"
 #include "documents/sealed_format.h"
 #include "documents/text_cipher.h"
+#include "support/plain_file.h"
+#include "support/tool_run.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,56 +23,16 @@
 
 #include <csignal>
 #include <iostream>
-#include <vector>
-
 #include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    QByteArray err;
-    QByteArray out;
-};
-
-// Runs the tool with the usual umask 022; standardInput, if given, is all the tool can read there.
-ToolRun runTool(const QStringList &args, const std::optional<QByteArray> &standardInput = std::nullopt)
-{
-    QProcess process;
-    process.setChildProcessModifier([] { ::umask(022); });
-    process.start(QStringLiteral(PENMOOR_TOOL_PATH), args);
-    if (standardInput)
-        process.write(*standardInput);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), process.readAllStandardError(), process.readAllStandardOutput()};
-}
-
-mode_t modeOf(const QString &path)
-{
-    struct stat status {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
-}
-
 void setMode(const QString &path, mode_t mode)
 {
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
-}
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void put(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 }  // namespace
@@ -85,7 +47,7 @@ TEST(CipherToolCommand, EncryptsAsTheProgramDoesAndDecryptsBack)
     while (text.size() < 6000)
         text += QStringLiteral("第一章 风起。\n他说：“走吧。”\n");
     const QByteArray plain = DocumentCodec::encodeText(text, DocumentFormat::newDocument());
-    put(input, plain);
+    writePlainFile(input, plain);
 
     const struct {
         const char *name;
@@ -103,12 +65,12 @@ TEST(CipherToolCommand, EncryptsAsTheProgramDoesAndDecryptsBack)
         encryptArgs << c.passwordArgs << input << encrypted;
         if (c.passwordArgs.isEmpty() && !c.password.isEmpty())
             encryptArgs << QStringLiteral("-p") << c.password;
-        const ToolRun encryptRun = runTool(encryptArgs, emptyLine);
+        const ToolRun encryptRun = runPenmoorTool(encryptArgs, emptyLine);
         ASSERT_EQ(encryptRun.exitCode, 0) << c.name << ' ' << encryptRun.err.toStdString();
 
         const QByteArray password = GbkCodec::encode(c.password);
         const QByteArray key = documentKey(password);
-        const QByteArray cipher = contentOf(encrypted);
+        const QByteArray cipher = readPlainFile(encrypted);
         EXPECT_EQ(cipher, encryptText(plain, key)) << c.name;
         EXPECT_EQ(cipher, DocumentCodec::encode(text, DocumentFormat::encryptedDocument(), key)) << c.name;
         // The terminal hands the password over as UTF-8; keyed as such it would be another key.
@@ -119,9 +81,9 @@ TEST(CipherToolCommand, EncryptsAsTheProgramDoesAndDecryptsBack)
         QStringList decryptArgs{QStringLiteral("decrypt"), encrypted, decrypted};
         if (!c.password.isEmpty())
             decryptArgs << QStringLiteral("-p") << c.password;
-        const ToolRun decryptRun = runTool(decryptArgs, emptyLine);
+        const ToolRun decryptRun = runPenmoorTool(decryptArgs, emptyLine);
         ASSERT_EQ(decryptRun.exitCode, 0) << c.name << ' ' << decryptRun.err.toStdString();
-        EXPECT_EQ(contentOf(decrypted), plain) << c.name;
+        EXPECT_EQ(readPlainFile(decrypted), plain) << c.name;
     }
 }
 
@@ -129,7 +91,7 @@ TEST(CipherToolCommand, ReportsFailuresAndUsageErrors)
 {
     QTemporaryDir dir;
     const QString input = dir.filePath(QStringLiteral("in.txt"));
-    put(input, "text");
+    writePlainFile(input, "text");
     const QString output = dir.filePath(QStringLiteral("out.qmf"));
     const QString missing = dir.filePath(QStringLiteral("missing.txt"));
     const QString underAFile = input + QStringLiteral("/out.qmf");
@@ -153,7 +115,7 @@ TEST(CipherToolCommand, ReportsFailuresAndUsageErrors)
         {"unknown option", {QStringLiteral("decrypt"), QStringLiteral("-x"), input, output}, 2},
     };
     for (const auto &c : cases) {
-        const ToolRun run = runTool(c.args);
+        const ToolRun run = runPenmoorTool(c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.name;
         EXPECT_FALSE(run.err.isEmpty()) << c.name;
         EXPECT_FALSE(QFile::exists(output)) << c.name;
@@ -187,21 +149,21 @@ TEST(CipherToolCommand, EveryOutputOfAPasswordIsItsOwnersAlone)
             for (const QString &file : {ciphered, output}) {
                 QFile::remove(file);
                 if (c.existingOutput) {
-                    put(file, "old");
+                    writePlainFile(file, "old");
                     setMode(file, *c.existingOutput);
                 }
             }
-            put(input, "private text");
+            writePlainFile(input, "private text");
             setMode(input, c.input);
-            const ToolRun in = runTool({QString::fromLatin1(into), QStringLiteral("-p"), QStringLiteral("pw"), input, ciphered});
+            const ToolRun in = runPenmoorTool({QString::fromLatin1(into), QStringLiteral("-p"), QStringLiteral("pw"), input, ciphered});
             ASSERT_EQ(in.exitCode, 0) << at << ' ' << in.err.toStdString();
-            EXPECT_EQ(modeOf(ciphered), mode_t(0600)) << at;
+            EXPECT_EQ(fileModeOf(ciphered), mode_t(0600)) << at;
             // The ciphered file as open as the input was: the text out of it is private all the same.
             setMode(ciphered, c.input | 0400);
-            const ToolRun out = runTool({QString::fromLatin1(outOf), QStringLiteral("-p"), QStringLiteral("pw"), ciphered, output});
+            const ToolRun out = runPenmoorTool({QString::fromLatin1(outOf), QStringLiteral("-p"), QStringLiteral("pw"), ciphered, output});
             ASSERT_EQ(out.exitCode, 0) << at << ' ' << out.err.toStdString();
-            EXPECT_EQ(modeOf(output), mode_t(0600)) << at;
-            EXPECT_EQ(contentOf(output), QByteArray("private text")) << at;
+            EXPECT_EQ(fileModeOf(output), mode_t(0600)) << at;
+            EXPECT_EQ(readPlainFile(output), QByteArray("private text")) << at;
         }
     }
 }
@@ -212,7 +174,7 @@ TEST(CipherToolCommand, ReadsAPasswordNotGivenFromStandardInput)
     const QString input = dir.filePath(QStringLiteral("in.txt"));
     const QString output = dir.filePath(QStringLiteral("out.qmf"));
     const QByteArray plain = GbkCodec::encode(u"第一章\r\n风起。");
-    put(input, plain);
+    writePlainFile(input, plain);
     const QString dash = QStringLiteral("-");
     const QString p = QStringLiteral("-p");
     const struct {
@@ -232,9 +194,9 @@ TEST(CipherToolCommand, ReadsAPasswordNotGivenFromStandardInput)
     };
     for (const auto &c : cases) {
         QFile::remove(output);
-        const ToolRun run = runTool(QStringList{QStringLiteral("encrypt")} + c.args, c.standardInput);
+        const ToolRun run = runPenmoorTool(QStringList{QStringLiteral("encrypt")} + c.args, c.standardInput);
         ASSERT_EQ(run.exitCode, 0) << c.name << ' ' << run.err.toStdString();
-        EXPECT_EQ(contentOf(output), encryptText(plain, documentKey(GbkCodec::encode(c.password)))) << c.name;
+        EXPECT_EQ(readPlainFile(output), encryptText(plain, documentKey(GbkCodec::encode(c.password)))) << c.name;
         // Not on a terminal: nothing is asked.
         EXPECT_TRUE(run.err.isEmpty()) << c.name << ' ' << run.err.toStdString();
     }
@@ -252,7 +214,7 @@ struct TerminalRun {
 // Runs the tool on a pseudo-terminal and types `typed` once it shows the prompt.
 TerminalRun runOnTerminal(const QStringList &args, const QByteArray &typed)
 {
-    std::vector<QByteArray> words{QByteArrayLiteral(PENMOOR_TOOL_PATH)};
+    std::vector<QByteArray> words{QByteArrayLiteral(PENMOOR_TOOL)};
     for (const QString &arg : args)
         words.push_back(QFile::encodeName(arg));
     std::vector<char *> argv;
@@ -306,14 +268,14 @@ TEST(CipherToolCommand, AsksOnATerminalWithoutShowingThePassword)
     const QString input = dir.filePath(QStringLiteral("in.txt"));
     const QString output = dir.filePath(QStringLiteral("out.qmf"));
     const QByteArray plain = "chapter one";
-    put(input, plain);
+    writePlainFile(input, plain);
 
     const TerminalRun typed = runOnTerminal({QStringLiteral("encrypt"), input, output}, "hidden-word\r");
     EXPECT_EQ(typed.exitCode, 0) << typed.shown.toStdString();
     EXPECT_TRUE(typed.shown.contains("password: ")) << typed.shown.toStdString();
     EXPECT_FALSE(typed.shown.contains("hidden")) << typed.shown.toStdString();
     EXPECT_TRUE(typed.echoAfter);
-    EXPECT_EQ(contentOf(output), encryptText(plain, documentKey("hidden-word")));
+    EXPECT_EQ(readPlainFile(output), encryptText(plain, documentKey("hidden-word")));
 
     // Interrupted at the prompt, the tool gives the terminal its echo back and writes nothing.
     QFile::remove(output);
@@ -330,8 +292,8 @@ TEST(CipherToolCommand, DashStandsForStandardInputAndOutput)
     const QByteArray cipher = encryptText(plain, documentKey("pw"));
     const QString plainFile = folder.filePath(QStringLiteral("稿.txt"));
     const QString cipherFile = folder.filePath(QStringLiteral("稿.qmf"));
-    put(plainFile, plain);
-    put(cipherFile, cipher);
+    writePlainFile(plainFile, plain);
+    writePlainFile(cipherFile, cipher);
     const QString dash = QStringLiteral("-");
     const QString pw = QStringLiteral("pw");
     const QString encrypt = QStringLiteral("encrypt");
@@ -341,7 +303,7 @@ TEST(CipherToolCommand, DashStandsForStandardInputAndOutput)
     const struct {
         const char *name;
         QStringList args;
-        std::optional<QByteArray> standardInput;
+        QByteArray standardInput;  // all the tool can read on standard input
         int exitCode;
         QByteArray out;      // what standard output holds
         QByteArray file;     // what the output file holds; empty: no file is written
@@ -349,20 +311,20 @@ TEST(CipherToolCommand, DashStandsForStandardInputAndOutput)
     } cases[] = {
         {"encrypt a pipe to a pipe", {encrypt, p, pw, dash, dash}, plain, 0, cipher, {}, {}},
         {"decrypt a pipe to a file", {decrypt, p, pw, dash, written}, cipher, 0, {}, plain, {}},
-        {"decrypt a file to a pipe", {decrypt, p, pw, cipherFile, dash}, std::nullopt, 0, plain, {}, {}},
+        {"decrypt a file to a pipe", {decrypt, p, pw, cipherFile, dash}, {}, 0, plain, {}, {}},
         {"a file to a pipe, the password on standard input", {encrypt, plainFile, dash}, QByteArray("pw\n"), 0, cipher, {}, {}},
         {"text and password cannot both come from standard input", {encrypt, dash, written},
          QByteArray("pw\n") + plain, 2, {}, {}, "must be given with -p"},
     };
     for (const auto &c : cases) {
         QFile::remove(written);
-        const ToolRun run = runTool(c.args, c.standardInput);
+        const ToolRun run = runPenmoorTool(c.args, c.standardInput);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.name << ' ' << run.err.toStdString();
         EXPECT_EQ(run.out, c.out) << c.name;
         if (c.file.isEmpty())
             EXPECT_FALSE(QFile::exists(written)) << c.name;
         else
-            EXPECT_EQ(contentOf(written), c.file) << c.name;
+            EXPECT_EQ(readPlainFile(written), c.file) << c.name;
         if (c.errPart.isEmpty())
             EXPECT_TRUE(run.err.isEmpty()) << c.name << ' ' << run.err.toStdString();
         else
@@ -378,19 +340,19 @@ TEST(SealToolCommand, SealsAndUnsealsAnyBytesWholeAndTwoSealsDiffer)
     const QString second = dir.filePath(QStringLiteral("再.pmseal"));
     const QString back = dir.filePath(QStringLiteral("回.txt"));
     const QByteArray plain = QStringLiteral("第一章　夜雨🌧️\r\n“走吧。”😀").toUtf8() + QByteArray("\0\xFF", 2);
-    put(input, plain);
+    writePlainFile(input, plain);
     const QString password = QStringLiteral("密码😀");  // not GBK: the sealed format keys UTF-8
     const QString p = QStringLiteral("-p");
-    EXPECT_EQ(runTool({QStringLiteral("seal"), p, password, input, first}).exitCode, 0);
-    EXPECT_EQ(runTool({QStringLiteral("seal"), p, password, input, second}).exitCode, 0);
-    const QByteArray sealed = contentOf(first);
+    EXPECT_EQ(runPenmoorTool({QStringLiteral("seal"), p, password, input, first}).exitCode, 0);
+    EXPECT_EQ(runPenmoorTool({QStringLiteral("seal"), p, password, input, second}).exitCode, 0);
+    const QByteArray sealed = readPlainFile(first);
     EXPECT_TRUE(startsSealed(sealed));
-    EXPECT_NE(sealed, contentOf(second));
+    EXPECT_NE(sealed, readPlainFile(second));
     // Asked on standard input when -p is absent.
-    const ToolRun unsealed = runTool({QStringLiteral("unseal"), first, back}, password.toUtf8() + '\n');
+    const ToolRun unsealed = runPenmoorTool({QStringLiteral("unseal"), first, back}, password.toUtf8() + '\n');
     EXPECT_EQ(unsealed.exitCode, 0) << unsealed.err.toStdString();
-    EXPECT_EQ(contentOf(back), plain);
-    EXPECT_EQ(std::get<QByteArray>(unsealBytesWithPassword(contentOf(second), password.toUtf8())), plain);
+    EXPECT_EQ(readPlainFile(back), plain);
+    EXPECT_EQ(std::get<QByteArray>(unsealBytesWithPassword(readPlainFile(second), password.toUtf8())), plain);
 }
 
 TEST(SealToolCommand, AWrongPasswordOrADamagedFileExitsOneAndWritesNothing)
@@ -399,16 +361,16 @@ TEST(SealToolCommand, AWrongPasswordOrADamagedFileExitsOneAndWritesNothing)
     const QString input = dir.filePath(QStringLiteral("in.txt"));
     const QString sealed = dir.filePath(QStringLiteral("in.pmseal"));
     const QString output = dir.filePath(QStringLiteral("out.txt"));
-    put(input, "chapter one");
+    writePlainFile(input, "chapter one");
     const QString p = QStringLiteral("-p");
-    ASSERT_EQ(runTool({QStringLiteral("seal"), p, QStringLiteral("right"), input, sealed}).exitCode, 0);
-    const QByteArray good = contentOf(sealed);
+    ASSERT_EQ(runPenmoorTool({QStringLiteral("seal"), p, QStringLiteral("right"), input, sealed}).exitCode, 0);
+    const QByteArray good = readPlainFile(sealed);
     QByteArray flipped = good;
     flipped[flipped.size() - 1] = char(flipped[flipped.size() - 1] ^ 1);
     const QString flippedFile = dir.filePath(QStringLiteral("flipped.pmseal"));
     const QString cutFile = dir.filePath(QStringLiteral("cut.pmseal"));
-    put(flippedFile, flipped);
-    put(cutFile, good.left(good.size() - 1));
+    writePlainFile(flippedFile, flipped);
+    writePlainFile(cutFile, good.left(good.size() - 1));
     const struct {
         const char *name;
         QStringList args;
@@ -423,7 +385,7 @@ TEST(SealToolCommand, AWrongPasswordOrADamagedFileExitsOneAndWritesNothing)
         {"usage", {QStringLiteral("unseal"), sealed}, 2, "usage: penmoor-tool unseal [-p PASSWORD|-] INPUT OUTPUT"},
     };
     for (const auto &c : cases) {
-        const ToolRun run = runTool(c.args);
+        const ToolRun run = runPenmoorTool(c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.name;
         EXPECT_TRUE(run.err.contains(c.says)) << c.name << ": " << run.err.toStdString();
         EXPECT_FALSE(QFile::exists(output)) << c.name;
@@ -470,7 +432,7 @@ TEST(OutputLinks, AreFollowedOnlyWhenTheLinkItsFolderAndItsTargetAreTheUsersAlon
             setMode(shared, c.folderMode);
             const QString target = victimFolder + QStringLiteral("/novel.txt");
             if (!c.dangling) {
-                put(target, novel);
+                writePlainFile(target, novel);
             }
             if (c.targetIsOthers) {
                 ASSERT_EQ(::chown(QFile::encodeName(target).constData(), kOtherUser, kOtherUser), 0);
@@ -485,9 +447,9 @@ TEST(OutputLinks, AreFollowedOnlyWhenTheLinkItsFolderAndItsTargetAreTheUsersAlon
             if (QByteArray(writer) == "decrypt") {
                 const QString sealedInput = dir.filePath(QStringLiteral("diary.qmf"));
                 const QString plain = dir.filePath(QStringLiteral("plain.txt"));
-                put(plain, GbkCodec::encode(u"日记的明文"));
-                ASSERT_EQ(runTool({QStringLiteral("encrypt"), QStringLiteral("-p"), QStringLiteral("pw"), plain, sealedInput}).exitCode, 0);
-                const ToolRun run = runTool({QStringLiteral("decrypt"), QStringLiteral("-p"), QStringLiteral("pw"), sealedInput, link});
+                writePlainFile(plain, GbkCodec::encode(u"日记的明文"));
+                ASSERT_EQ(runPenmoorTool({QStringLiteral("encrypt"), QStringLiteral("-p"), QStringLiteral("pw"), plain, sealedInput}).exitCode, 0);
+                const ToolRun run = runPenmoorTool({QStringLiteral("decrypt"), QStringLiteral("-p"), QStringLiteral("pw"), sealedInput, link});
                 ok = run.exitCode == 0;
                 if (!ok) {
                     EXPECT_TRUE(run.err.contains("symbolic link")) << at << ' ' << run.err.toStdString();
@@ -498,11 +460,11 @@ TEST(OutputLinks, AreFollowedOnlyWhenTheLinkItsFolderAndItsTargetAreTheUsersAlon
             EXPECT_EQ(ok, c.writtenThrough) << at;
             EXPECT_TRUE(QFileInfo(link).isSymLink()) << at;
             if (c.writtenThrough) {
-                EXPECT_EQ(contentOf(target), GbkCodec::encode(u"日记的明文")) << at;
+                EXPECT_EQ(readPlainFile(target), GbkCodec::encode(u"日记的明文")) << at;
             } else if (c.dangling) {
                 EXPECT_FALSE(QFileInfo::exists(target)) << at;
             } else {
-                EXPECT_EQ(contentOf(target), novel) << at;
+                EXPECT_EQ(readPlainFile(target), novel) << at;
             }
         }
     }

@@ -1,7 +1,8 @@
 #include "core/gbk_codec.h"
-#include "documents/document_key.h"
 #include "documents/document_file.h"
+#include "documents/document_key.h"
 #include "documents/text_cipher.h"
+#include "support/plain_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,19 +17,6 @@
 namespace {
 
 const QByteArray kKey = QByteArray(kFixedKeyText) + QByteArray::fromHex("c3dcc2eb");  // 密码
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void put(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 }  // namespace
 
@@ -53,7 +41,7 @@ TEST(DocumentFile, OpeningAndSavingUnchangedGivesBackTheSameBytes)
     ASSERT_TRUE(dir.isValid());
     for (const auto &g : goldens) {
         const QString path = dir.filePath(QStringLiteral("稿.txt"));
-        put(path, g.bytes);
+        writePlainFile(path, g.bytes);
         const DocumentReadResult opened = readPlainDocumentFile(path);
         ASSERT_TRUE(opened.readable()) << g.name;
         EXPECT_EQ(opened.document.text, g.text) << g.name;
@@ -62,7 +50,7 @@ TEST(DocumentFile, OpeningAndSavingUnchangedGivesBackTheSameBytes)
 
         const DocumentWriteResult saved = writeDocumentFile(path, opened.document.text, opened.document.format, kKey);
         ASSERT_TRUE(saved.ok) << g.name << ' ' << saved.message().toStdString();
-        EXPECT_EQ(contentOf(path).toHex(), g.bytes.toHex()) << g.name;
+        EXPECT_EQ(readPlainFile(path).toHex(), g.bytes.toHex()) << g.name;
     }
 }
 
@@ -76,7 +64,7 @@ TEST(DocumentFile, EncryptedDocumentsRoundTripThroughTheirFile)
     const DocumentFormat format = DocumentFormat::newDocument().forSavingTo(path);
     ASSERT_TRUE(writeDocumentFile(path, text, format, kKey).ok);
 
-    const QByteArray file = contentOf(path);
+    const QByteArray file = readPlainFile(path);
     EXPECT_EQ(file, encryptText(GbkCodec::encode(QString(text).replace(u'\n', QStringLiteral("\r\n"))), kKey));
     EXPECT_TRUE(file.contains('\0'));  // written whole, zero bytes and all
 
@@ -108,7 +96,7 @@ TEST(DocumentFile, ComparesTheEditorTextWithTheFileAsOpened)
     const QString path = dir.filePath(QStringLiteral("稿.txt"));
     // Mixed line breaks and a stray byte that is no character: neither survives a save
     // unchanged, yet the document is what the editor shows and needs no saving.
-    put(path, QByteArray("a\r\nb\nc\xFF") + QByteArray::fromHex("d6d0"));
+    writePlainFile(path, QByteArray("a\r\nb\nc\xFF") + QByteArray::fromHex("d6d0"));
     const DocumentReadResult opened = readPlainDocumentFile(path);
     const QString text = opened.document.text;
     EXPECT_TRUE(documentFileMatches(path, text, opened.document.format, kKey));
@@ -116,7 +104,7 @@ TEST(DocumentFile, ComparesTheEditorTextWithTheFileAsOpened)
     EXPECT_FALSE(documentFileMatches(path, text.left(text.size() - 1), opened.document.format, kKey));
 
     // A file cut at a zero byte matches the text before it; the rest is not the editor's concern.
-    put(path, QByteArray("head\r\n\0tail", 11));
+    writePlainFile(path, QByteArray("head\r\n\0tail", 11));
     const DocumentReadResult cut = readPlainDocumentFile(path);
     EXPECT_TRUE(cut.document.truncatedAtZeroByte);
     EXPECT_EQ(cut.document.text, QStringLiteral("head\n"));
@@ -157,13 +145,13 @@ TEST(DocumentFile, AFailedWriteLeavesTheOriginalWhole)
         const QString path = folder.filePath(c.fileName);
         switch (c.setup) {
         case Setup::ParentIsAFile:
-            put(folder.filePath(QStringLiteral("file")), original);
+            writePlainFile(folder.filePath(QStringLiteral("file")), original);
             break;
         case Setup::DirectoryAtTarget:
             ASSERT_TRUE(folder.mkdir(c.fileName));
             break;
         default:
-            put(path, original);
+            writePlainFile(path, original);
         }
         const QStringList before = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
@@ -183,11 +171,11 @@ TEST(DocumentFile, AFailedWriteLeavesTheOriginalWhole)
         EXPECT_TRUE(result.message().contains(QDir::toNativeSeparators(path))) << c.name;
         EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before) << c.name;
         if (c.setup == Setup::ParentIsAFile)
-            EXPECT_EQ(contentOf(folder.filePath(QStringLiteral("file"))), original) << c.name;
+            EXPECT_EQ(readPlainFile(folder.filePath(QStringLiteral("file"))), original) << c.name;
         else if (c.setup == Setup::DirectoryAtTarget)
             EXPECT_TRUE(QFileInfo(path).isDir()) << c.name;
         else
-            EXPECT_EQ(contentOf(path).toHex(), original.toHex()) << c.name;
+            EXPECT_EQ(readPlainFile(path).toHex(), original.toHex()) << c.name;
     }
 }
 

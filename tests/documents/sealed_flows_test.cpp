@@ -6,6 +6,7 @@
 #include "documents/sealed_format.h"
 #include "documents/text_cipher.h"
 #include "documents/writing_rig.h"
+#include "support/plain_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +23,7 @@ using Cancelled = ScriptedPrompter::Cancelled;
 using Outcome = DocumentSaver::SaveOutcome;
 
 const QString kRight = QStringLiteral("对的口令");
-const QString kText = QStringLiteral("第一句。🌸\n第二句，𠀀字。");  // as the editor holds it
+const QString kEditorText = QStringLiteral("第一句。🌸\n第二句，𠀀字。");  // as the editor holds it
 
 // The plain text of a sealed save: UTF-8 with CR LF.
 QByteArray savedBytes(const QString &text)
@@ -35,7 +36,7 @@ const QByteArray &sealedFile()
 {
     static const QByteArray file = [] {
         const std::shared_ptr<const SealingKey> key = SealingKey::deriveForNewFile(kRight.toUtf8());
-        return key ? sealBytes(savedBytes(kText), *key) : QByteArray();
+        return key ? sealBytes(savedBytes(kEditorText), *key) : QByteArray();
     }();
     return file;
 }
@@ -50,12 +51,6 @@ QByteArray unsealed(const QByteArray &file, const QString &password)
 QByteArray saltOf(const QByteArray &file)
 {
     return file.mid(15, kSealedSaltSize);
-}
-
-mode_t modeOf(const QString &path)
-{
-    struct stat status {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 0777 : 0;
 }
 
 QString wrongMessage(const QString &path)
@@ -119,7 +114,7 @@ TEST(SealedFlows, AWrongPasswordShowsNothingAndTheWindowIsAskedAgain)
         EXPECT_TRUE(run.prompter().scriptDone()) << c.name;
         EXPECT_EQ(run.writing(), c.opens) << c.name;
         if (c.opens) {
-            EXPECT_EQ(run.view.text, kText) << c.name;
+            EXPECT_EQ(run.view.text, kEditorText) << c.name;
             EXPECT_EQ(run.view.titleText, QStringLiteral("信")) << c.name;
             EXPECT_EQ(run.session.openedFilePath(), path) << c.name;
             EXPECT_TRUE(run.session.openedFormat().sealed) << c.name;
@@ -158,7 +153,7 @@ TEST(SealedFlows, ASealedFileIsKnownByItsMagicWhateverItsName)
             run.openByMenu(name, {kRight});
         }
         EXPECT_TRUE(run.writing()) << c.name;
-        EXPECT_EQ(run.view.text, kText) << c.name;
+        EXPECT_EQ(run.view.text, kEditorText) << c.name;
         EXPECT_TRUE(run.session.openedFormat().sealed) << c.name;
         EXPECT_TRUE(run.played.isEmpty()) << c.name;
         EXPECT_TRUE(run.prompter().texts().isEmpty()) << c.name;
@@ -219,7 +214,7 @@ TEST(SealedFlows, ATextThatBeginsWithTheMagicOpensAsATextAndOnlyALaterVersionIsC
         {"a sealed file cut inside its header", sealedFile().left(40), {}, QStringLiteral("PMSEAL\x01\x02"),
          QStringLiteral("文件“")},
         {"a later version's whole header", later, {}, std::nullopt, newer},
-        {"a sealed file", sealedFile(), {kRight}, kText, {}},
+        {"a sealed file", sealedFile(), {kRight}, kEditorText, {}},
     };
     for (const auto &c : cases) {
         WritingRig run;
@@ -281,7 +276,7 @@ TEST(SealedFlows, OverwritingKeepsTheFilesSaltUnderTheSamePasswordAndTakesANewOn
         EXPECT_EQ(passwords[1].password.password, kRight);  // filled in as opened
         const QByteArray file = run.bytesOf(QStringLiteral("信.pmseal"));
         EXPECT_EQ(saltOf(file) == saltOf(sealedFile()), password == kRight) << str(password);
-        EXPECT_EQ(unsealed(file, password), savedBytes(kText + QStringLiteral("又一句。"))) << str(password);
+        EXPECT_EQ(unsealed(file, password), savedBytes(kEditorText + QStringLiteral("又一句。"))) << str(password);
     }
 }
 
@@ -308,18 +303,18 @@ TEST(SealedFlows, ASealedDocumentsBackupIsSealedUnderItsKeyForItsOwnerOnly)
     const std::shared_ptr<const SealingKey> key = SealingKey::deriveForNewFile(kRight.toUtf8());
     ASSERT_NE(key, nullptr);
     BackupCopy backup(ctx.programDir());
-    BackupRequest request{QStringLiteral("日记"), kText, QDateTime(), std::nullopt, key};
+    BackupRequest request{QStringLiteral("日记"), kEditorText, QDateTime(), std::nullopt, key};
     EXPECT_EQ(request.kind(), BackupKind::Sealed);
     backup.schedule(request);
     const BackupResult result = backup.flush();
     ASSERT_TRUE(result.ok()) << str(result.error);
     EXPECT_EQ(result.path, QDir(backup.backupFolderPath()).filePath(QStringLiteral("日记.pmseal")));
-    EXPECT_EQ(modeOf(result.path), mode_t(0600));
+    EXPECT_EQ(fileModeOf(result.path), mode_t(0600));
     const QByteArray file = readWholeFile(result.path).value_or(QByteArray());
-    EXPECT_EQ(std::get<QByteArray>(unsealBytes(file, *key)), savedBytes(kText));
+    EXPECT_EQ(std::get<QByteArray>(unsealBytes(file, *key)), savedBytes(kEditorText));
     // Nothing of the text lies in the folder in the clear.
     for (const QString &name : QDir(backup.backupFolderPath()).entryList(QDir::Files))
-        EXPECT_FALSE(readWholeFile(QDir(backup.backupFolderPath()).filePath(name)).value_or("").contains(kText.left(3).toUtf8()));
+        EXPECT_FALSE(readWholeFile(QDir(backup.backupFolderPath()).filePath(name)).value_or("").contains(kEditorText.left(3).toUtf8()));
 }
 
 TEST(SealedFlows, TheSavedFormatFollowsTheName)

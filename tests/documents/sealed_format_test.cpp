@@ -11,7 +11,7 @@ namespace {
 
 const QByteArray kPassword = QStringLiteral("我的密码😀").toUtf8();
 // A Chinese text with emoji, a line break of each kind and a zero byte: sealed bytes are bytes.
-const QByteArray kText = QStringLiteral("第一章　风起\r\n她说：“走吧。”🌸🐉\n最后一行").toUtf8() + QByteArray("\0end", 4);
+const QByteArray kSealedPayload = QStringLiteral("第一章　风起\r\n她说：“走吧。”🌸🐉\n最后一行").toUtf8() + QByteArray("\0end", 4);
 
 // Keys are slow to derive (about a second each): the tests share the few they need.
 class SealedFormat : public ::testing::Test {
@@ -20,7 +20,7 @@ protected:
     {
         key = SealingKey::deriveForNewFile(kPassword);
         ASSERT_NE(key, nullptr);
-        file = sealBytes(kText, *key);
+        file = sealBytes(kSealedPayload, *key);
     }
     static void TearDownTestSuite() { key.reset(); }
 
@@ -44,15 +44,15 @@ TEST_F(SealedFormat, RoundTripsChineseTextWithEmojiByteForByteUnderThePassword)
 {
     const auto opened = unsealBytesWithPassword(file, kPassword);
     ASSERT_FALSE(refused(opened));
-    EXPECT_EQ(std::get<QByteArray>(opened), kText);
+    EXPECT_EQ(std::get<QByteArray>(opened), kSealedPayload);
     // The key the program holds opens it too, without a new derivation.
-    EXPECT_EQ(std::get<QByteArray>(unsealBytes(file, *key)), kText);
+    EXPECT_EQ(std::get<QByteArray>(unsealBytes(file, *key)), kSealedPayload);
     EXPECT_TRUE(key->madeFor(file));
 }
 
 TEST_F(SealedFormat, TheFileIsHeaderCipherTextAndTagWithTheLimitsAndSaltInTheHeader)
 {
-    ASSERT_EQ(file.size(), kSealedHeaderSize + kText.size() + kSealedTagSize);
+    ASSERT_EQ(file.size(), kSealedHeaderSize + kSealedPayload.size() + kSealedTagSize);
     EXPECT_EQ(file.left(6), QByteArray("PMSEAL"));
     EXPECT_EQ(quint8(file[6]), 1);
     const SealLimits limits = SealLimits::forNewFiles();
@@ -68,12 +68,12 @@ TEST_F(SealedFormat, TheFileIsHeaderCipherTextAndTagWithTheLimitsAndSaltInTheHea
 
 TEST_F(SealedFormat, TwoSealsOfOneTextDifferAndSoDoTheSaltsOfTwoKeys)
 {
-    const QByteArray again = sealBytes(kText, *key);
+    const QByteArray again = sealBytes(kSealedPayload, *key);
     EXPECT_NE(again, file);
     // Same salt, fresh nonce.
     EXPECT_EQ(again.left(31), file.left(31));
     EXPECT_NE(again.mid(31, 24), file.mid(31, 24));
-    EXPECT_EQ(std::get<QByteArray>(unsealBytes(again, *key)), kText);
+    EXPECT_EQ(std::get<QByteArray>(unsealBytes(again, *key)), kSealedPayload);
 
     const std::shared_ptr<const SealingKey> other = SealingKey::deriveForNewFile(kPassword);
     ASSERT_NE(other, nullptr);

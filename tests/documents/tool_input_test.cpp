@@ -1,3 +1,5 @@
+#include "support/tool_run.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -9,29 +11,6 @@
 
 // The tool's sub-commands that read a file refuse what is not a regular file before opening it,
 // so a FIFO or a device neither hangs the tool nor fills the memory.
-
-namespace {
-
-struct ToolRun {
-    bool finished = false;
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-ToolRun runTool(const QStringList &args)
-{
-    QProcess process;
-    process.start(QStringLiteral(PENMOOR_TOOL_PATH), args);
-    process.closeWriteChannel();
-    // A tool that blocks on the FIFO is killed here and the run counts as not finished.
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {true, process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-}  // namespace
 
 TEST(ToolInput, FilesThatAreNotRegularAreRefusedWithTheirPath)
 {
@@ -56,9 +35,9 @@ TEST(ToolInput, FilesThatAreNotRegularAreRefusedWithTheirPath)
         for (const QString &command : {QStringLiteral("stats"), QStringLiteral("encrypt")}) {
             const QStringList args = command == QStringLiteral("stats") ? QStringList{command, input}
                                                                         : QStringList{command, input, output};
-            const ToolRun run = runTool(args);
+            const ToolRun run = runPenmoorTool(args);
             const std::string at = (command + u' ' + input).toStdString();
-            ASSERT_TRUE(run.finished) << at;
+            ASSERT_NE(run.exitCode, -1) << at;
             EXPECT_EQ(run.exitCode, 1) << at;
             EXPECT_TRUE(run.out.isEmpty()) << at;
             EXPECT_EQ(run.err, QStringLiteral("penmoor-tool %1: cannot read %2: %3\n").arg(command, input, reason)) << at;
@@ -71,7 +50,7 @@ TEST(ToolInput, StatsReadsStandardInputUpToTheEditorsLimit)
 {
     QProcess process;
     process.setStandardInputFile(QStringLiteral("/dev/zero"));
-    process.start(QStringLiteral(PENMOOR_TOOL_PATH), {QStringLiteral("stats"), QStringLiteral("-")});
+    process.start(QStringLiteral(PENMOOR_TOOL), {QStringLiteral("stats"), QStringLiteral("-")});
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 1);
     EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),

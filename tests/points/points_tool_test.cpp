@@ -28,7 +28,7 @@ ToolRun runTool(const QStringList &args, const QString &workingDirectory)
 {
     QProcess process;
     process.setWorkingDirectory(workingDirectory);
-    process.start(QStringLiteral(PENMOOR_TOOL_PATH), args);
+    process.start(QStringLiteral(PENMOOR_TOOL), args);
     if (!process.waitForFinished(-1))
         return {};
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),

@@ -3,6 +3,7 @@
 #include "platform/file_attributes.h"
 #include "settings/setting_keys.h"
 #include "settings/settings.h"
+#include "support/plain_file.h"
 #include "support/test_context.h"
 
 #include <QDir>
@@ -46,12 +47,6 @@ const Case kCases[] = {
     {"a chain of the user's links", Link::OwnLinkToOwnLinkToOwnFile, true},
     {"a link to itself", Link::ToItself, false},
 };
-
-mode_t modeOf(const QString &path)
-{
-    struct stat status {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
-}
 
 bool changeOwner(const QString &path, bool ofTheLinkItself)
 {
@@ -123,7 +118,7 @@ TEST_P(SettingFileLinks, AreWrittenThroughOnlyWhenTheyAndTheirTargetAreTheUsersA
             continue;  // handing files to someone else takes root
         }
         const bool targetExisted = QFileInfo::exists(ini.target());
-        const mode_t modeBefore = modeOf(ini.target());
+        const mode_t modeBefore = fileModeOf(ini.target());
 
         EXPECT_EQ(ini.settings().writeText(ini.section(), QStringLiteral("k"), QStringLiteral("值")), c.writtenThrough);
         EXPECT_TRUE(QFileInfo(ini.iniPath()).isSymLink());
@@ -138,9 +133,9 @@ TEST_P(SettingFileLinks, AreWrittenThroughOnlyWhenTheyAndTheirTargetAreTheUsersA
 
         // The read-only mark and its removal never go through a link.
         EXPECT_FALSE(setFileAttributes(ini.iniPath(), FileAttributes::ReadOnlyHiddenSystem));
-        EXPECT_EQ(modeOf(ini.target()), modeBefore);
+        EXPECT_EQ(fileModeOf(ini.target()), modeBefore);
         EXPECT_FALSE(setFileAttributes(ini.iniPath(), FileAttributes::HiddenSystem));
-        EXPECT_EQ(modeOf(ini.target()), modeBefore);
+        EXPECT_EQ(fileModeOf(ini.target()), modeBefore);
         EXPECT_EQ(QFileInfo::exists(ini.target()), targetExisted);
     }
 }
@@ -157,10 +152,10 @@ TEST(SettingFileAttributes, MarkAPlainFileReadOnlyAndWritableAgain)
     ASSERT_TRUE(writeFileAtomically(ini, "[S]\r\n").ok);
     ASSERT_EQ(::chmod(QFile::encodeName(ini).constData(), 0664), 0);
     ASSERT_TRUE(setFileAttributes(ini, FileAttributes::ReadOnlyHiddenSystem));
-    EXPECT_EQ(modeOf(ini), mode_t(0444));
+    EXPECT_EQ(fileModeOf(ini), mode_t(0444));
     EXPECT_TRUE(isMarkedReadOnly(ini));
     ASSERT_TRUE(setFileAttributes(ini, FileAttributes::HiddenSystem));
-    EXPECT_EQ(modeOf(ini), mode_t(0644));
+    EXPECT_EQ(fileModeOf(ini), mode_t(0644));
     EXPECT_FALSE(isMarkedReadOnly(ini));
     EXPECT_FALSE(setFileAttributes(ctx.programFile(QStringLiteral("missing.ini")), FileAttributes::HiddenSystem));
 }

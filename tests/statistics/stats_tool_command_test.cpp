@@ -15,7 +15,7 @@ namespace {
 
 ToolRun runStats(const QStringList &args, const QByteArray &input = {})
 {
-    return runTool(QStringLiteral(PENMOOR_TOOL), QStringList{QStringLiteral("stats")} + args, input);
+    return runPenmoorTool(QStringList{QStringLiteral("stats")} + args, input);
 }
 
 // What the word-count window shows for the editor's text, one line per line as a terminal shows it.

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 // Reading and writing a file as any other program would: through a link to its target, in place,
 // with none of the program's own checks. For planting and inspecting files around the code under
 // test.
@@ -20,4 +22,14 @@ inline void writePlainFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// The permission bits of a file (0600 for a private one), following a link; a missing file fails
+// the test and reads as 0.
+inline mode_t fileModeOf(const QString &path)
+{
+    struct stat status {};
+    const bool found = ::stat(QFile::encodeName(path).constData(), &status) == 0;
+    EXPECT_TRUE(found) << path.toStdString();
+    return found ? status.st_mode & 07777 : 0;
 }

@@ -2,9 +2,12 @@
 
 #include <QProcess>
 
+#include <sys/stat.h>
+
 ToolRun runTool(const QString &program, const QStringList &args, const QByteArray &input)
 {
     QProcess process;
+    process.setChildProcessModifier([] { ::umask(022); });
     process.start(program, args);
     if (!process.waitForStarted())
         return {};

@@ -7,6 +7,7 @@
 #include "support/tool_run.h"
 #include "transfer/exchange_file.h"
 #include "transfer/exchange_text.h"
+#include "transfer/fake_transfer_view.h"
 #include "transfer/transfer_controller.h"
 #include "transfer/transfer_view.h"
 #include "transfer/waiting_text_watch.h"
@@ -27,20 +28,6 @@
 // What the exchange file lets in: GBK text only, whole, from a file that has stood still and has
 // no other name; and what send puts there: the window's CR LF.
 namespace {
-
-const QString kTool = QStringLiteral(PENMOOR_TOOL);
-const QString kIntro = QStringLiteral("intro");
-
-class FakeTransferView : public TransferView {
-public:
-    QString hint() const override { return hintText; }
-    void showHint(const QString &hint) override { hintText = hint; }
-    int pollPeriod() const override { return 0; }
-    void setPollPeriod(int) override {}
-    void copyToClipboard(const QString &) override {}
-
-    QString hintText = kIntro;
-};
 
 void append(const QString &path, const QByteArray &bytes)
 {
@@ -63,7 +50,7 @@ protected:
         session.setMode(SessionMode::Writing);
         editor.text = QStringLiteral("原文");
         editor.selectionStart = 2;
-        view.hintText = kIntro;
+        view.hintText = FakeTransferView::kIntroHint;
         pauses.clear();
         controller.receiveFromExchangeFile();
     }
@@ -111,10 +98,10 @@ TEST_F(ExchangeInput, TheFileIsReadAsGbkEvenWhereItsBytesAreValidUtf8)
     }
     // The tool alike: GBK bytes to a file as they are, to standard output as the GBK text's UTF-8.
     ASSERT_TRUE(ExchangeFile(exchangePath).write(gbkThatIsUtf8).ok());
-    ASSERT_EQ(runTool(kTool, receiveArgs({output})).exitCode, 0);
+    ASSERT_EQ(runPenmoorTool(receiveArgs({output})).exitCode, 0);
     EXPECT_EQ(readPlainFile(output), gbkThatIsUtf8);
     ASSERT_TRUE(ExchangeFile(exchangePath).write(gbkThatIsUtf8).ok());
-    const ToolRun shown = runTool(kTool, receiveArgs());
+    const ToolRun shown = runPenmoorTool(receiveArgs());
     ASSERT_EQ(shown.exitCode, 0) << shown.err.toStdString();
     EXPECT_EQ(shown.out, QStringLiteral("浣犲ソ").toUtf8());
 }
@@ -140,7 +127,7 @@ TEST_F(ExchangeInput, AFileWithAZeroByteIsNoTextAndWaitsOn)
         EXPECT_EQ(readPlainFile(exchangePath), c.bytes) << c.name;
 
         QFile::remove(output);
-        const ToolRun run = runTool(kTool, receiveArgs({output}));
+        const ToolRun run = runPenmoorTool(receiveArgs({output}));
         EXPECT_EQ(run.exitCode, 1) << c.name;
         EXPECT_EQ(run.err, QStringLiteral("penmoor-tool receive: %1 holds a zero byte at byte %2, so it is no text; "
                                           "it is left waiting\n")
@@ -261,7 +248,7 @@ TEST_F(ExchangeInput, AFileWithAnotherNameIsNeverTaken)
         EXPECT_EQ(wanted, 0) << c.name;
 
         QFile::remove(output);
-        const ToolRun run = runTool(kTool, receiveArgs({output}));
+        const ToolRun run = runPenmoorTool(receiveArgs({output}));
         EXPECT_EQ(run.exitCode, 1) << c.name;
         EXPECT_TRUE(run.err.contains(QStringLiteral("has another name too (a hard link); it is not read"))) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << c.name;
@@ -289,8 +276,7 @@ TEST_F(ExchangeInput, SendWritesTheWindowsLineBreaksAndRefusesAZeroByte)
     };
     for (const auto &c : cases) {
         QFile::remove(exchangePath);
-        const ToolRun run = runTool(
-            kTool, {QStringLiteral("send"), QStringLiteral("--exchange-file"), exchangePath}, c.input);
+        const ToolRun run = runPenmoorTool({QStringLiteral("send"), QStringLiteral("--exchange-file"), exchangePath}, c.input);
         if (c.sent) {
             EXPECT_EQ(run.exitCode, 0) << c.name << run.err.toStdString();
             EXPECT_EQ(readPlainFile(exchangePath), *c.sent) << c.name;

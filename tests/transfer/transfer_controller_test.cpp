@@ -6,6 +6,7 @@
 #include "support/fake_views.h"
 #include "support/test_context.h"
 #include "transfer/exchange_file.h"
+#include "transfer/fake_transfer_view.h"
 #include "transfer/received_title.h"
 #include "transfer/transfer_controller.h"
 #include "transfer/transfer_view.h"
@@ -24,19 +25,6 @@
 #include <vector>
 
 namespace {
-
-class FakeTransferView : public TransferView {
-public:
-    QString hint() const override { return hintText; }
-    void showHint(const QString &hint) override { hintText = hint; }
-    int pollPeriod() const override { return period; }
-    void setPollPeriod(int milliseconds) override { period = milliseconds; }
-    void copyToClipboard(const QString &text) override { clipboard = text; }
-
-    QString hintText = QStringLiteral("intro");
-    int period = 0;
-    std::optional<QString> clipboard;
-};
 
 // One program's side: its session, editor, transfer window and controller.
 struct Side {

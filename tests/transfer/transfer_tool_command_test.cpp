@@ -14,7 +14,6 @@
 
 namespace {
 
-const QString kTool = QStringLiteral(PENMOOR_TOOL);
 
 const QString kText = QStringLiteral("第一章 归来\r\n她说：“路还长。”\r\nabc 123\n");
 // As the exchange file holds it: the lone line feed gets its carriage return.
@@ -62,11 +61,11 @@ TEST_F(TransferToolTest, SendThenReceiveRoundTripsAChineseTextWithTheWindowsLine
         const QString output = path(QStringLiteral("收到.txt"));
         QFile::remove(output);
         writePlainFile(input, c.input);
-        const ToolRun sent = c.inputFromFile ? runTool(kTool, send({input})) : runTool(kTool, send(), c.input);
+        const ToolRun sent = c.inputFromFile ? runPenmoorTool(send({input})) : runPenmoorTool(send(), c.input);
         ASSERT_EQ(sent.exitCode, 0) << c.name << sent.err.toStdString();
         EXPECT_EQ(readPlainFile(exchangePath), c.exchanged) << c.name;
 
-        const ToolRun received = c.outputToFile ? runTool(kTool, receive({output})) : runTool(kTool, receive());
+        const ToolRun received = c.outputToFile ? runPenmoorTool(receive({output})) : runPenmoorTool(receive());
         ASSERT_EQ(received.exitCode, 0) << c.name << received.err.toStdString();
         EXPECT_EQ(c.outputToFile ? readPlainFile(output) : received.out, c.output) << c.name;
         EXPECT_FALSE(QFile::exists(exchangePath)) << c.name;
@@ -75,7 +74,7 @@ TEST_F(TransferToolTest, SendThenReceiveRoundTripsAChineseTextWithTheWindowsLine
 
 TEST_F(TransferToolTest, ReceivingWithNothingWaitingFails)
 {
-    const ToolRun run = runTool(kTool, receive());
+    const ToolRun run = runPenmoorTool(receive());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("no text is waiting"))) << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty());
@@ -83,8 +82,8 @@ TEST_F(TransferToolTest, ReceivingWithNothingWaitingFails)
 
 TEST_F(TransferToolTest, AFailedOutputKeepsTheTextWaiting)
 {
-    ASSERT_EQ(runTool(kTool, send(), QByteArray("keep me")).exitCode, 0);
-    const ToolRun run = runTool(kTool, receive({path(QStringLiteral("no-such-folder/out.txt"))}));
+    ASSERT_EQ(runPenmoorTool(send(), QByteArray("keep me")).exitCode, 0);
+    const ToolRun run = runPenmoorTool(receive({path(QStringLiteral("no-such-folder/out.txt"))}));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(readPlainFile(exchangePath), QByteArray("keep me"));
 }
@@ -95,10 +94,10 @@ TEST_F(TransferToolTest, APlantedLinkLeavesTheVictimUntouched)
     writePlainFile(victim, QByteArray("victim"));
     ASSERT_TRUE(QFile::link(victim, exchangePath));
 
-    const ToolRun sent = runTool(kTool, send(), QByteArray("overwrite"));
+    const ToolRun sent = runPenmoorTool(send(), QByteArray("overwrite"));
     EXPECT_EQ(sent.exitCode, 1);
     EXPECT_TRUE(sent.err.contains(QStringLiteral("symbolic link"))) << sent.err.toStdString();
-    const ToolRun received = runTool(kTool, receive());
+    const ToolRun received = runPenmoorTool(receive());
     EXPECT_EQ(received.exitCode, 1);
     EXPECT_TRUE(received.out.isEmpty());
     EXPECT_EQ(readPlainFile(victim), QByteArray("victim"));
@@ -111,10 +110,10 @@ TEST_F(TransferToolTest, AnotherUsersFileIsLeftAlone)
         GTEST_SKIP() << "giving a file to another user needs root";
     writePlainFile(exchangePath, QByteArray("stranger"));
     ASSERT_EQ(::chown(QFile::encodeName(exchangePath).constData(), 65534, 65534), 0);
-    const ToolRun sent = runTool(kTool, send(), QByteArray("overwrite"));
+    const ToolRun sent = runPenmoorTool(send(), QByteArray("overwrite"));
     EXPECT_EQ(sent.exitCode, 1);
     EXPECT_TRUE(sent.err.contains(QStringLiteral("another user"))) << sent.err.toStdString();
-    const ToolRun received = runTool(kTool, receive());
+    const ToolRun received = runPenmoorTool(receive());
     EXPECT_EQ(received.exitCode, 1);
     EXPECT_TRUE(received.out.isEmpty());
     EXPECT_EQ(readPlainFile(exchangePath), QByteArray("stranger"));
@@ -128,6 +127,6 @@ TEST_F(TransferToolTest, BadArgumentsAreUsageErrors)
         {QStringLiteral("receive"), QStringLiteral("--bogus")},
     };
     for (const QStringList &args : cases)
-        EXPECT_EQ(runTool(kTool, args).exitCode, 2) << args.join(u' ').toStdString();
+        EXPECT_EQ(runPenmoorTool(args).exitCode, 2) << args.join(u' ').toStdString();
     EXPECT_FALSE(QFile::exists(exchangePath));
 }
