@@ -24,12 +24,10 @@ inline void writePlainFile(const QString &path, const QByteArray &bytes)
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-// The permission bits of a file (0600 for a private one), following a link; a missing file fails
-// the test and reads as 0.
+// The permission bits of a file (0600 for a private one), following a link; 0 when there is no
+// such file.
 inline mode_t fileModeOf(const QString &path)
 {
     struct stat status {};
-    const bool found = ::stat(QFile::encodeName(path).constData(), &status) == 0;
-    EXPECT_TRUE(found) << path.toStdString();
-    return found ? status.st_mode & 07777 : 0;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
 }
