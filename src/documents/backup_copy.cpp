@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString kPlainExtension = QStringLiteral(".txt");
+const QString kPlainExtension = u'.' + QLatin1String(kTextDocumentExtension);
 const QString kEncryptedBackupExtension = u'.' + QLatin1String(kEncryptedDocumentExtension);
 const QString kSealedBackupExtension = u'.' + QLatin1String(kSealedExtension);
 

@@ -70,7 +70,8 @@ void DocumentOpener::open(const QString &path, OpenSource source)
         session_.setDocumentOpened(true);
     const QString extension = fileExtensionOf(path);
     const bool namedDocument = isSealedDocumentPath(path) || extension == QLatin1String(kTextDocumentExtension)
-        || extension == QLatin1String(kEncryptedDocumentExtension) || (source == OpenSource::CommandLine && extension != QLatin1String(kSoundFileExtension));
+        || extension == QLatin1String(kEncryptedDocumentExtension)
+        || (source == OpenSource::CommandLine && extension != QLatin1String(kSoundFileExtension));
     // Any other name is a sealed document only when its header says so.
     if (!namedDocument && !holdsSealedHeader(regularFileStart(path, kSealedHeaderSize + kSealedTagSize))) {
         openOther(path, source);

@@ -17,7 +17,7 @@ QString baseTitleOf(const QString &path)
 
 bool isEncryptedDocumentPath(const QString &path)
 {
-    return path.contains(QLatin1String(".qmf"), Qt::CaseSensitive);
+    return path.contains(u'.' + QLatin1String(kEncryptedDocumentExtension), Qt::CaseSensitive);
 }
 
 bool isSealedDocumentPath(const QString &path)

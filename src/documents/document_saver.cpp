@@ -68,8 +68,8 @@ bool DocumentSaver::mayOverwrite(const QString &path)
 {
     // However the opened file was chosen again, writing it loses the bytes that showed as stand-ins.
     return !isOpenedFile(path) || !session_.openedTextInexact()
-        || context_.prompter.ask(kProgramCaption, DocumentMessages::inexactOverwriteQuestion(path), PromptButtons::OkCancel,
-                                 PromptAnswer::Cancel)
+        || context_.prompter.ask(kProgramCaption, DocumentMessages::inexactOverwriteQuestion(path),
+                                 PromptButtons::OkCancel, PromptAnswer::Cancel)
         == PromptAnswer::Ok;
 }
 

@@ -2,7 +2,6 @@
 #include "app/start_menu.h"
 #include "audio/wav_header.h"
 #include "core/atomic_file.h"
-#include "core/gbk_codec.h"
 #include "documents/backup_controller.h"
 #include "documents/document_messages.h"
 #include "documents/document_opener.h"

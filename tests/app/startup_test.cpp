@@ -3,7 +3,6 @@
 #include "app/main_window_layout.h"
 #include "app/start_menu.h"
 #include "core/atomic_file.h"
-#include "core/gbk_codec.h"
 #include "documents/backup_controller.h"
 #include "documents/document_messages.h"
 #include "documents/writing_mode.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/atomic_file.h"
-#include "core/gbk_codec.h"
 #include "documents/document_key.h"
 #include "documents/document_messages.h"
 #include "documents/document_opener.h"

@@ -1,5 +1,4 @@
 #include "core/editor_limits.h"
-#include "core/gbk_codec.h"
 #include "find/text_search.h"
 #include "support/gbk_text.h"
 

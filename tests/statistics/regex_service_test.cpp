@@ -1,4 +1,3 @@
-#include "core/gbk_codec.h"
 #include "statistics/regex_service.h"
 #include "support/gbk_text.h"
 
