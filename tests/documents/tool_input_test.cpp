@@ -37,6 +37,7 @@ TEST(ToolInput, FilesThatAreNotRegularAreRefusedWithTheirPath)
                                                                         : QStringList{command, input, output};
             const ToolRun run = runPenmoorTool(args);
             const std::string at = (command + u' ' + input).toStdString();
+            // A tool that blocked on the FIFO would be killed after a minute and read as exit code -1.
             ASSERT_NE(run.exitCode, -1) << at;
             EXPECT_EQ(run.exitCode, 1) << at;
             EXPECT_TRUE(run.out.isEmpty()) << at;
